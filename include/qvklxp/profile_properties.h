@@ -1,0 +1,6 @@
+#ifndef QVKLXP_PROFILE_PROPERTIES_H
+#define QVKLXP_PROFILE_PROPERTIES_H
+
+#include "linkage.h"
+
+#endif

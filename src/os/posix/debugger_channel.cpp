@@ -1,0 +1,7 @@
+#include "os/debugger.h"
+
+namespace qvk::os {
+
+DebuggerListener SystemDebuggerChannel() { return nullptr; }
+
+}  // namespace qvk::os
