@@ -1,0 +1,4 @@
+#include <windows.h>
+
+// Everything starts with QvkLxpInitialize, outside the loader's lock.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

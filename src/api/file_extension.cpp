@@ -1,0 +1,46 @@
+#include "api/file_extension.h"
+
+#include <algorithm>
+
+#include "qvklxp/types.h"
+
+namespace qvk {
+namespace {
+
+struct Extension {
+  std::string_view text;
+  uint32_t kindCode;
+};
+
+constexpr Extension kExtensions[] = {
+    {".GX2", kKindGX2}, {".GX3", kKindGX3}, {".TCD", kKindTCD}, {".WBD", kKindWBD},
+    {".MRK", kKindMRK}, {".STB", kKindSTB}, {".XMP", kKindXMP}, {".FLASHSETTING", kKindSTB},
+};
+
+int UpperCase(int unit) { return unit >= 'a' && unit <= 'z' ? unit - 'a' + 'A' : unit; }
+
+// The known extension that the path continues with at the dot, if any.
+template <typename Path>
+const Extension* ExtensionAt(Path path, size_t dot) {
+  if (dot == Path::npos) return nullptr;
+  for (const Extension& extension : kExtensions) {
+    const Path text = path.substr(dot, extension.text.size());
+    if (std::ranges::equal(text, extension.text, {}, UpperCase)) return &extension;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+uint32_t KindOfNarrowPath(std::string_view path) {
+  const size_t dot = path.rfind('.');
+  const Extension* extension = ExtensionAt(path, dot);
+  return extension && dot + extension->text.size() == path.size() ? extension->kindCode : kNoKind;
+}
+
+uint32_t KindOfWidePath(std::u16string_view path) {
+  const Extension* extension = ExtensionAt(path, path.find(u'.'));
+  return extension ? extension->kindCode : kNoKind;
+}
+
+}  // namespace qvk

@@ -1,0 +1,22 @@
+#include "api/kind_dispatch.h"
+
+#include "parsers/mrk_parser.h"
+#include "parsers/tcd_parser.h"
+#include "parsers/wbd_parser.h"
+
+namespace qvk {
+
+std::unique_ptr<CQvkFileParser> MakeFileParser(uint32_t kindCode, bool /*writable*/) {
+  switch (kindCode) {
+    case kKindTCD:
+      return std::make_unique<CQvkFileParserTCD>();
+    case kKindWBD:
+      return std::make_unique<CQvkFileParserWBD>();
+    case kKindMRK:
+      return std::make_unique<CQvkFileParserMRK>();
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace qvk
