@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+
+namespace qvk::test {
+
+// Watches operator new while it lives, and can make one call of it fail. One at a time, and only
+// in internal_tests: the DLL has an operator new of its own.
+struct AllocationWatch {
+  static constexpr long kNever = -1;
+
+  explicit AllocationWatch(long failing = kNever);
+  AllocationWatch(const AllocationWatch&) = delete;
+  AllocationWatch& operator=(const AllocationWatch&) = delete;
+  ~AllocationWatch();
+
+  long failingAllocation;  // counted from 0
+  long allocations = 0;
+  long unfreed = 0;
+  size_t largest = 0;
+};
+
+}  // namespace qvk::test
