@@ -3,6 +3,7 @@
 #include "parsers/mrk_parser.h"
 #include "parsers/tcd_parser.h"
 #include "parsers/wbd_parser.h"
+#include "xmp/xmp_parser.h"
 
 namespace qvk {
 
@@ -14,6 +15,8 @@ std::unique_ptr<CQvkFileParser> MakeFileParser(uint32_t kindCode, bool /*writabl
       return std::make_unique<CQvkFileParserWBD>();
     case kKindMRK:
       return std::make_unique<CQvkFileParserMRK>();
+    case kKindXMP:
+      return std::make_unique<CQvkFileParserXMP>();
     default:
       return nullptr;
   }

@@ -36,10 +36,6 @@ bool IsHighSurrogate(char32_t unit) {
 
 bool IsLowSurrogate(char32_t unit) { return unit >= kFirstLowSurrogate && unit < kSurrogatesEnd; }
 
-bool IsCharacter(char32_t number) {
-  return number <= kLastCharacter && !IsHighSurrogate(number) && !IsLowSurrogate(number);
-}
-
 bool StartsWithSequence(std::string_view text, const Sequence& sequence) {
   const auto lead = static_cast<uint8_t>(text[0]);
   if ((lead & ~sequence.leadPayload) != sequence.leadMark) return false;
@@ -63,6 +59,10 @@ size_t CharacterLength(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsCharacter(char32_t number) {
+  return number <= kLastCharacter && !IsHighSurrogate(number) && !IsLowSurrogate(number);
+}
 
 size_t ValidUtf8Length(std::string_view text) {
   size_t valid = 0;

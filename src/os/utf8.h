@@ -7,6 +7,9 @@ namespace qvk::os {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// False for a surrogate, and for a number past the end of Unicode.
+bool IsCharacter(char32_t number);
+
 // The length of the longest front of the text that is well-formed UTF-8.
 size_t ValidUtf8Length(std::string_view text);
 

@@ -1,0 +1,137 @@
+#include "xmp/xml/reader.h"
+
+#include <algorithm>
+
+#include "os/code_page.h"
+#include "os/utf8.h"
+#include "xmp/xml/encoding.h"
+#include "xmp/xml/entities.h"
+#include "xmp/xml/tag_syntax.h"
+
+namespace qvk {
+
+// Markup that runs to its closer, whatever it holds.
+struct CQvkXmlReader::Section {
+  std::string_view opener;
+  std::string_view closer;
+};
+
+namespace {
+
+constexpr size_t npos = std::string_view::npos;
+
+// True of most values, which then need no copy.
+bool IsSameDecoded(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](signed char byte) { return byte > 0 && byte != '&'; });
+}
+
+bool NamesUtf8(std::string_view encoding) {
+  const auto toUpper = [](char byte) {
+    return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
+  };
+  return std::ranges::equal(encoding, kUtf8Name, {}, toUpper);
+}
+
+// Empty when the tag does not tell.
+std::string_view EncodingNamedBy(const CQvkXmlNode& node) {
+  if (node.GetName() == kMetaElement) return kUtf8Name;
+  std::string_view encoding;
+  for (const CQvkXmlAttribute& attribute : node.attributes) {
+    if (node.GetName() == kPacketInstruction && attribute.GetName() == "begin") {
+      if (attribute.GetValue() == kByteOrderMark) encoding = kUtf8Name;
+    } else if (node.GetName() == "?xml" && attribute.GetName() == "encoding") {
+      encoding = attribute.GetValue();
+    }
+  }
+  return encoding;
+}
+
+}  // namespace
+
+bool CQvkXmlReader::Read() {
+  static constexpr Section kComment = {"<!--", "-->"};
+  static constexpr Section kCData = {"<![CDATA[", "]]>"};
+  kind = kXmlNodeNone;
+  repeatsTag = false;
+  if (!rest_.starts_with('<')) return ReadText();
+  if (rest_.starts_with(kComment.opener)) return ReadSection(kComment);
+  if (rest_.starts_with(kCData.opener)) return ReadSection(kCData);
+  return ReadTag();
+}
+
+bool CQvkXmlReader::ReadText() {
+  const size_t end = rest_.find('<');
+  if (end == npos) return false;
+  kind = kXmlNodeText;
+  rawText = tag = name = {};
+  value = rest_.substr(0, end);
+  rest_.remove_prefix(end);
+  if (!IsSameDecoded(value)) value = decodedText_ = Decode(value, /*hasReferences=*/true);
+  return true;
+}
+
+bool CQvkXmlReader::ReadSection(const Section& section) {
+  const size_t start = section.opener.size();
+  const size_t end = rest_.find(section.closer, start);
+  if (end == npos) return false;
+  TakeRawText(end + section.closer.size());
+  node.Reset(section.opener.substr(1));
+  if (node.GetKind() == kXmlNodeCData) {
+    node.SetValue(node.Keep(Decode(rawText.substr(start, end - start), /*hasReferences=*/false)));
+  }
+  MoveToElement();
+  return true;
+}
+
+bool CQvkXmlReader::ReadTag() {
+  const size_t nextTag = rest_.find('<', 1);
+  const size_t end = FindTagEnd(rest_.substr(0, nextTag));
+  if (end == npos) {
+    rest_.remove_prefix(nextTag == npos ? rest_.size() : nextTag + 1);
+    return false;
+  }
+  TakeRawText(end + 1);
+  repeatsTag = !ParseTag(rawText, node);
+  if (!repeatsTag) {
+    // Found before the values are decoded, since the code page may lack the byte-order mark.
+    const std::string_view nextEncoding = encoding.empty() ? EncodingNamedBy(node) : encoding;
+    for (CQvkXmlAttribute& attribute : node.attributes) {
+      if (IsSameDecoded(attribute.GetValue())) continue;
+      attribute.SetValue(node.Keep(Decode(attribute.GetValue(), /*hasReferences=*/true)));
+    }
+    encoding = nextEncoding;
+  }
+  MoveToElement();
+  if (kind == kXmlNodeElement && !node.selfClosing) ++depth;
+  if (kind == kXmlNodeEndElement) --depth;
+  return true;
+}
+
+void CQvkXmlReader::TakeRawText(size_t length) {
+  rawText = rest_.substr(0, length);
+  rest_.remove_prefix(length);
+}
+
+void CQvkXmlReader::MoveToAttribute(size_t index) {
+  if (index < AttributeCount()) MoveTo(node.attributes[index]);
+}
+
+void CQvkXmlReader::MoveTo(const CQvkXmlItem& item) {
+  kind = item.GetKind();
+  tag = item.GetTag();
+  name = item.GetName();
+  value = item.GetValue();
+}
+
+// References go first: the conversion may put an '&' in place of a character that looks like one.
+std::string CQvkXmlReader::Decode(std::string_view text, bool hasReferences) const {
+  text = text.substr(0, text.find('\0'));
+  const bool isUtf8 = encoding.empty() ? os::IsValidUtf8(text) : NamesUtf8(encoding);
+  const TextCoding coding = isUtf8 ? TextCoding::kUtf8 : TextCoding::kAnsi;
+  std::string plain = hasReferences ? Unescape(text, coding) : std::string(text);
+  if (isUtf8) plain = os::Utf8ToAnsi(plain);
+  return plain;
+}
+
+}  // namespace qvk

@@ -1,0 +1,26 @@
+// Where a tag ends, and what its name and attributes are.
+#pragma once
+
+#include <string_view>
+
+#include "xmp/xml/items.h"
+
+namespace qvk {
+
+inline constexpr auto IsXmlBlank = [](char byte) {
+  return byte <= ' ' && (byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n');
+};
+
+constexpr std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsXmlBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+// The position of the first '>' that is not inside an attribute's value, or npos.
+size_t FindTagEnd(std::string_view text);
+
+// Fills the node from a tag, given from its '<' to its '>'. Values stay as they are written, and
+// empty ones are left out. A tag without a name gives false and only clears the node's value.
+bool ParseTag(std::string_view text, CQvkXmlNode& node);
+
+}  // namespace qvk
