@@ -50,7 +50,7 @@ class PacketReader {
   // The list whose items are being collected.
   struct List {
     XmpPropertyRow* row = nullptr;
-    bool inDefaultLanguage = false;  // holds until another language is named
+    bool itemLanguageIsDefault = false;  // holds until another language is named
     std::string collectedItems;
     bool itemsAreNewest = false;  // newer than the row's value
   };
@@ -68,7 +68,7 @@ class PacketReader {
 
   CQvkXmlReader& xml_;
   XmpRows& rows_;
-  Element element_;
+  Element lastElement_;
   List list_;
   std::string text_;  // since the last tag; comments and CDATA sections do not end it
   // The rows that the last tag's attributes set. An attribute wins over the text after its tag.
@@ -78,7 +78,7 @@ class PacketReader {
 void PacketReader::Run() {
   while (xml_.Read()) {
     if (xml_.kind == kXmlNodeText || xml_.kind == kXmlNodeCData) {
-      if (element_.row || element_.isItem) text_ += xml_.value;
+      if (lastElement_.row || lastElement_.isItem) text_ += xml_.value;
     } else if (xml_.kind != kXmlNodeComment) {
       PlaceText(/*beforeChild=*/xml_.kind == kXmlNodeElement);
       if (!xml_.repeatsTag) OnTag();
@@ -107,7 +107,7 @@ void PacketReader::StartElement(std::string_view name) {
     CloseList();
     list_.row = row;
   }
-  element_ = {name, row, list_.row && name == kItemElement, isList};
+  lastElement_ = {name, row, list_.row && name == kItemElement, isList};
 
   const bool hasProperties = name == kDescriptionElement || name == kContactElement;
   if (!row && !hasProperties) ReportUnplaced(name, {});
@@ -116,7 +116,7 @@ void PacketReader::StartElement(std::string_view name) {
 
 void PacketReader::EndElement(std::string_view name) {
   if (list_.row && name == list_.row->qualifiedName) CloseList();
-  if (name == element_.name) element_ = {};
+  if (name == lastElement_.name) lastElement_ = {};
 }
 
 void PacketReader::PassAttributes(bool areProperties) {
@@ -124,8 +124,9 @@ void PacketReader::PassAttributes(bool areProperties) {
   for (size_t i = 0; i < xml_.AttributeCount(); ++i) {
     xml_.MoveToAttribute(i);
     if (xml_.value.empty()) continue;
-    if (xml_.name == kLanguageAttribute) list_.inDefaultLanguage = xml_.value == kDefaultLanguage;
-    if (xml_.name == "rdf:parseType" && xml_.value == "Resource") element_.isContainer = true;
+    if (xml_.name == kLanguageAttribute)
+      list_.itemLanguageIsDefault = xml_.value == kDefaultLanguage;
+    if (xml_.name == "rdf:parseType" && xml_.value == "Resource") lastElement_.isContainer = true;
     if (areProperties) {
       PlaceProperty(xml_.name, xml_.value);
     } else {
@@ -162,17 +163,17 @@ const XmpPropertyRow* PacketReader::PlaceAttribute(std::string_view name, std::s
 
 void PacketReader::PlaceText(bool beforeChild) {
   if (text_.empty()) return;
-  const bool isLayout = (beforeChild || element_.isContainer) && SkipBlanks(text_).empty();
+  const bool isLayout = (beforeChild || lastElement_.isContainer) && SkipBlanks(text_).empty();
   if (!isLayout) {
-    if (element_.row && TakesText(*element_.row)) element_.row->value = text_;
-    if (element_.isItem && list_.row) AddItem(text_);
+    if (lastElement_.row && TakesText(*lastElement_.row)) lastElement_.row->value = text_;
+    if (lastElement_.isItem && list_.row) AddItem(text_);
   }
   text_.clear();
 }
 
 void PacketReader::AddItem(std::string_view item) {
   if (list_.row->valueKind == kXmpKindLangAlt) {
-    if (!list_.inDefaultLanguage) return;
+    if (!list_.itemLanguageIsDefault) return;
     list_.collectedItems.clear();
   }
   if (!list_.collectedItems.empty()) list_.collectedItems += kListSeparator;

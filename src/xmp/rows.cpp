@@ -34,10 +34,7 @@ constexpr auto kSlots = [] {
 
 }  // namespace
 
-XmpRows::XmpRows() {
-  rows_.reserve(kXmpPropertyCount);
-  for (const XmpProperty& property : XmpPropertyTable) rows_.push_back({property, {}});
-}
+XmpRows::XmpRows() : rows_(std::begin(XmpPropertyTable), std::end(XmpPropertyTable)) {}
 
 XmpPropertyRow* XmpRows::FindById(uint32_t propertyId) {
   const auto row = std::ranges::find(rows_, propertyId, &XmpProperty::propertyId);

@@ -12,6 +12,8 @@ namespace qvk {
 inline constexpr std::string_view kListSeparator = "\n";
 
 struct XmpPropertyRow : XmpProperty {
+  explicit XmpPropertyRow(const XmpProperty& property) : XmpProperty(property) {}
+
   std::string value;  // in the ANSI code page; empty when the property is absent
 };
 

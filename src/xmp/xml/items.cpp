@@ -26,9 +26,10 @@ constexpr KindPrefix NodeKindPrefixTable[] = {
 
 XmlNodeKind KindOfTag(std::string_view tag) {
   XmlNodeKind kind = kXmlNodeElement;
-  if (tag.empty()) return kind;
+  // Unrolled, each row costs a comparison with a constant instead of a call.
+#pragma GCC unroll 8
   for (const KindPrefix& row : NodeKindPrefixTable) {
-    if (tag[0] == row.prefix[0] && tag.starts_with(row.prefix)) kind = row.kind;
+    if (tag.starts_with(row.prefix)) kind = row.kind;
   }
   return kind;
 }

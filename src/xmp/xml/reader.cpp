@@ -64,7 +64,9 @@ bool CQvkXmlReader::ReadText() {
   const size_t end = rest_.find('<');
   if (end == npos) return false;
   kind = kXmlNodeText;
-  rawText = tag = name = {};
+  rawText = {};
+  tag = {};
+  name = {};
   value = rest_.substr(0, end);
   rest_.remove_prefix(end);
   if (!IsSameDecoded(value)) value = decodedText_ = Decode(value, /*hasReferences=*/true);
@@ -85,27 +87,38 @@ bool CQvkXmlReader::ReadSection(const Section& section) {
 }
 
 bool CQvkXmlReader::ReadTag() {
-  const size_t nextTag = rest_.find('<', 1);
-  const size_t end = FindTagEnd(rest_.substr(0, nextTag));
-  if (end == npos) {
-    rest_.remove_prefix(nextTag == npos ? rest_.size() : nextTag + 1);
-    return false;
+  if (const std::string_view bareName = NameOfBareTag(rest_); !bareName.empty()) {
+    TakeRawText(bareName.size() + 2);
+    node.Reset(bareName);
+  } else {
+    if (!TakeTag()) return false;
+    repeatsTag = !ParseTag(rawText, node);
   }
-  TakeRawText(end + 1);
-  repeatsTag = !ParseTag(rawText, node);
-  if (!repeatsTag) {
-    // Found before the values are decoded, since the code page may lack the byte-order mark.
-    const std::string_view nextEncoding = encoding.empty() ? EncodingNamedBy(node) : encoding;
-    for (CQvkXmlAttribute& attribute : node.attributes) {
-      if (IsSameDecoded(attribute.GetValue())) continue;
-      attribute.SetValue(node.Keep(Decode(attribute.GetValue(), /*hasReferences=*/true)));
-    }
-    encoding = nextEncoding;
-  }
+  if (!repeatsTag) DecodeAttributes();
   MoveToElement();
   if (kind == kXmlNodeElement && !node.selfClosing) ++depth;
   if (kind == kXmlNodeEndElement) --depth;
   return true;
+}
+
+bool CQvkXmlReader::TakeTag() {
+  const size_t end = FindTagEnd(rest_);
+  if (const size_t stray = rest_.substr(0, end).find('<', 1); stray != npos) {
+    rest_.remove_prefix(stray + 1);
+    return false;
+  }
+  if (end != npos) TakeRawText(end + 1);
+  return end != npos;
+}
+
+void CQvkXmlReader::DecodeAttributes() {
+  // Found before the values are decoded, since the code page may lack the byte-order mark.
+  const std::string_view nextEncoding = encoding.empty() ? EncodingNamedBy(node) : encoding;
+  for (CQvkXmlAttribute& attribute : node.attributes) {
+    if (IsSameDecoded(attribute.GetValue())) continue;
+    attribute.SetValue(node.Keep(Decode(attribute.GetValue(), /*hasReferences=*/true)));
+  }
+  encoding = nextEncoding;
 }
 
 void CQvkXmlReader::TakeRawText(size_t length) {

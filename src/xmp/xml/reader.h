@@ -45,6 +45,8 @@ class CQvkXmlReader {
   bool ReadText();
   bool ReadSection(const Section& section);
   bool ReadTag();
+  bool TakeTag();
+  void DecodeAttributes();
   void TakeRawText(size_t length);
   void MoveTo(const CQvkXmlItem& item);
   std::string Decode(std::string_view text, bool hasReferences) const;

@@ -52,6 +52,13 @@ std::string_view ParseAttribute(std::string_view rest, CQvkXmlNode& node) {
 
 }  // namespace
 
+std::string_view NameOfBareTag(std::string_view text) {
+  text.remove_prefix(1);
+  const std::string_view name = LeadingName(text);
+  const bool isBare = text.substr(name.size()).starts_with('>') && !name.ends_with('/');
+  return isBare ? name : std::string_view();
+}
+
 size_t FindTagEnd(std::string_view text) {
   size_t end = text.find('>');
   size_t scanned = 0;

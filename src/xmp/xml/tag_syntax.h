@@ -16,6 +16,10 @@ constexpr std::string_view SkipBlanks(std::string_view text) {
   return text;
 }
 
+// Most tags are only '<', a name and '>', and need neither of the functions below. This gives the
+// name when the text begins with such a tag, and is empty when it begins with any other.
+std::string_view NameOfBareTag(std::string_view text);
+
 // The position of the first '>' that is not inside an attribute's value, or npos.
 size_t FindTagEnd(std::string_view text);
 
