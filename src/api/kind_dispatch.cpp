@@ -3,12 +3,17 @@
 #include "parsers/mrk_parser.h"
 #include "parsers/tcd_parser.h"
 #include "parsers/wbd_parser.h"
+#include "profile/kiv_parser.h"
 #include "xmp/xmp_parser.h"
 
 namespace qvk {
 
 std::unique_ptr<CQvkFileParser> MakeFileParser(uint32_t kindCode, bool /*writable*/) {
   switch (kindCode) {
+    case kKindGX2:
+      return std::make_unique<CQvkFileParserKIV>();
+    case kKindGX3:
+      return std::make_unique<CQvkFileParserKIV>(kVersion3);
     case kKindTCD:
       return std::make_unique<CQvkFileParserTCD>();
     case kKindWBD:

@@ -1,52 +1,39 @@
 #include "profile/colour_library.h"
 
-#include <array>
-
 namespace qvk {
 namespace {
 
-constexpr std::array<const char*, kColourSlotCount> kEntryNames = {
-    "QUORcalcOrvikEx",
-    "QUORcalcOrvikExForGX3",
-    "QUORcalcOrvikExForGX3_Camera",
-    "QUORcalcOrvikFromLUT",
-    "QUORcalcOrvikFromFileLUT",
-    "QUORcreateCustomQuorDataEX",
-    "QUORreleaseCustomQuorData",
-    "QUORconvertLABtoRGB",
-    "QUORconvertRGBtoLAB",
-    "QUORcalcSplineArray",
-    nullptr,
-    "QUORcalcRGB",
-};
-
-struct ColourLibraryTable {
-  os::Module module = nullptr;
-  std::array<os::ModuleEntry, kColourSlotCount> entries{};
-};
-
-ColourLibraryTable table;
+template <typename Function>
+bool Bind(Function*& entry, const char* name) {
+  entry = reinterpret_cast<Function*>(os::FindModuleEntry(colourLibrary.module, name));
+  return entry != nullptr;
+}
 
 }  // namespace
 
+constinit ColourLibraryTable colourLibrary;
+
 bool LoadColourLibrary() {
   UnloadColourLibrary();
-  table.module = os::LoadLibraryBesideModule("Quor");
-  if (!table.module) return false;
-  bool complete = true;
-  for (size_t slot = 0; slot < kEntryNames.size(); ++slot) {
-    if (!kEntryNames[slot]) continue;
-    table.entries[slot] = os::FindModuleEntry(table.module, kEntryNames[slot]);
-    complete = complete && table.entries[slot] != nullptr;
-  }
+  colourLibrary.module = os::LoadLibraryBesideModule("Quor");
+  if (!colourLibrary.module) return false;
+  bool complete = Bind(colourLibrary.calcOrvikEx, "QUORcalcOrvikEx");
+  complete &= Bind(colourLibrary.calcOrvikExForGX3, "QUORcalcOrvikExForGX3");
+  complete &= Bind(colourLibrary.calcOrvikExForGX3Camera, "QUORcalcOrvikExForGX3_Camera");
+  complete &= Bind(colourLibrary.calcOrvikFromLUT, "QUORcalcOrvikFromLUT");
+  complete &= Bind(colourLibrary.calcOrvikFromFileLUT, "QUORcalcOrvikFromFileLUT");
+  complete &= Bind(colourLibrary.createCustomQuorDataEX, "QUORcreateCustomQuorDataEX");
+  complete &= Bind(colourLibrary.releaseCustomQuorData, "QUORreleaseCustomQuorData");
+  complete &= Bind(colourLibrary.convertLABtoRGB, "QUORconvertLABtoRGB");
+  complete &= Bind(colourLibrary.convertRGBtoLAB, "QUORconvertRGBtoLAB");
+  complete &= Bind(colourLibrary.calcSplineArray, "QUORcalcSplineArray");
+  complete &= Bind(colourLibrary.calcRGB, "QUORcalcRGB");
   return complete;
 }
 
 void UnloadColourLibrary() {
-  if (table.module) os::UnloadModule(table.module);
-  table = {};
+  if (colourLibrary.module) os::UnloadModule(colourLibrary.module);
+  colourLibrary = {};
 }
-
-os::ModuleEntry ColourEntry(ColourSlot slot) { return table.entries[slot]; }
 
 }  // namespace qvk

@@ -4,36 +4,37 @@
 #include <type_traits>
 
 #include "os/module.h"
+#include "profile/colour_entries.h"
 
 namespace qvk {
 
-enum ColourSlot {
-  kSlotCalcOrvikEx,
-  kSlotCalcOrvikExForGX3,
-  kSlotCalcOrvikExForGX3Camera,
-  kSlotCalcOrvikFromLUT,
-  kSlotCalcOrvikFromFileLUT,
-  kSlotCreateCustomQuorDataEX,
-  kSlotReleaseCustomQuorData,
-  kSlotConvertLABtoRGB,
-  kSlotConvertRGBtoLAB,
-  kSlotCalcSplineArray,
-  kSlotNeverBound,
-  kSlotCalcRGB,
-  kColourSlotCount,
+struct ColourLibraryTable {
+  os::Module module = nullptr;
+  quor::CalcOrvikEx* calcOrvikEx = nullptr;
+  quor::CalcOrvikExForGX3* calcOrvikExForGX3 = nullptr;
+  quor::CalcOrvikExForGX3* calcOrvikExForGX3Camera = nullptr;
+  quor::Unused* calcOrvikFromLUT = nullptr;
+  quor::CalcOrvikFromFileLUT* calcOrvikFromFileLUT = nullptr;
+  quor::CreateCustomQuorDataEX* createCustomQuorDataEX = nullptr;
+  quor::ReleaseCustomQuorData* releaseCustomQuorData = nullptr;
+  quor::Unused* convertLABtoRGB = nullptr;
+  quor::Unused* convertRGBtoLAB = nullptr;
+  quor::Unused* calcSplineArray = nullptr;
+  quor::Unused* neverBound = nullptr;
+  quor::CalcRGB* calcRGB = nullptr;
 };
+
+// Changes only while the library starts or stops.
+extern constinit ColourLibraryTable colourLibrary;
 
 // True when the module was found with all of its entries.
 bool LoadColourLibrary();
 void UnloadColourLibrary();
 
-os::ModuleEntry ColourEntry(ColourSlot slot);
-
 // An entry that is not bound does nothing and returns 0.
-template <typename Function, typename... Arguments>
-auto CallColourLibrary(ColourSlot slot, Arguments... arguments) {
-  using Result = std::invoke_result_t<Function, Arguments...>;
-  auto* const entry = reinterpret_cast<Function*>(ColourEntry(slot));
+template <typename Result, typename... Parameters>
+Result CallColourLibrary(Result (*entry)(Parameters...),
+                         std::type_identity_t<Parameters>... arguments) {
   return entry ? entry(arguments...) : Result();
 }
 

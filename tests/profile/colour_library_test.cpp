@@ -1,0 +1,189 @@
+#include "profile/colour_library.h"
+
+#include "profile/profile_builders.h"
+
+namespace qvk::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Tells what an argument is by its first word.
+std::string Tag(const void* argument) {
+  return argument ? std::to_string(*static_cast<const uint32_t*>(argument)) : "-";
+}
+
+std::string Tags(std::initializer_list<const void*> arguments) {
+  std::string tags;
+  for (const void* argument : arguments) tags += " " + Tag(argument);
+  return tags;
+}
+
+std::string Shape(const GridDescriptor* grid) {
+  CHECK(grid->planes == 3);
+  CHECK(grid->byteSize == 24 * grid->points * grid->points * grid->points);
+  return " " + std::to_string(grid->points) + "/" + std::to_string(grid->mode);
+}
+
+Calls calls;
+std::vector<int32_t> cameraRecordA;
+std::vector<int32_t> cameraRecordB;
+double lastRed = 0;
+
+void Note(uint32_t channel, const std::string& call) {
+  if (channel == 1 && (calls.empty() || calls.back() != call)) calls.push_back(call);
+}
+
+// Takes the module away while it lives.
+struct WithoutModule {
+  WithoutModule() { UnloadColourLibrary(); }
+  ~WithoutModule() { CHECK(LoadColourLibrary()); }
+};
+
+// Stands in for the module, to see the arguments that the real one passes over.
+struct RecordingModule : WithoutModule {
+  RecordingModule() {
+    colourLibrary.calcOrvikEx = [](Table300* first, const Table300* last, const ChannelTable* table,
+                                   uint32_t channel, const void* custom, uint32_t,
+                                   GridDescriptor* grid) {
+      Note(channel, "ex" + Tags({first, last, table, custom}) + Shape(grid));
+      if (first && grid->points == 9) ++first->front();
+      return 0;
+    };
+    colourLibrary.calcOrvikExForGX3 = [](auto first, auto middle, auto last, auto table,
+                                         auto channel, auto, auto gx3, auto custom, auto,
+                                         auto grid) {
+      Note(channel, "gx3" + Tags({first, middle, last, table, gx3, custom}) + Shape(grid));
+      return 0;
+    };
+    colourLibrary.calcOrvikExForGX3Camera = [](auto first, auto middle, auto last, auto table,
+                                               auto channel, auto, auto b, auto a, auto,
+                                               auto grid) {
+      Note(channel, "camera" + Tags({first, middle, last, table, b, a}) + Shape(grid));
+      std::fill_n(reinterpret_cast<double*>(grid + 1), grid->byteSize / 8, 510);
+      if (!a || channel != 1) return 0;
+      const auto* wordsA = static_cast<const int32_t*>(a);
+      cameraRecordA.assign(wordsA, wordsA + 2 + 17 * (grid->points == 10 ? 8 : wordsA[1]));
+      cameraRecordB.assign(static_cast<const int32_t*>(b), static_cast<const int32_t*>(b) + 672);
+      return 0;
+    };
+    colourLibrary.calcOrvikFromFileLUT = [](auto, auto, auto channel, auto grid) {
+      Note(channel, "file" + Shape(grid));
+      return 0;
+    };
+    colourLibrary.calcRGB = [](double r, double, double, auto first, auto middle, auto last,
+                               auto table, auto channel, auto, auto gx3, auto custom, auto, auto,
+                               auto) {
+      Note(channel, "rgb" + Tags({first, middle, last, table, gx3, custom}));
+      lastRed = r;
+      return 0;
+    };
+  }
+};
+
+// Each argument starts with a number of its own: 77 for the camera's table, 4 and 5 for its lists.
+Document Tagged(int version, uint32_t model, uint32_t blobVersion, bool withGX3Items = false) {
+  Document document = ReadyProfile(version, model, 129);
+  document.Set(Raw(0x1018), Sized({18}, 300));
+  document.Set(Raw(0x1019), Sized({19}, 300));
+  document.Set(Raw(0x1021), Sized({21}, 240));
+  document.Set(Raw(0x1023), Le32(23));
+  if (withGX3Items) {
+    document.Set(Raw(0x1065), Sized({65}, 300));
+    document.Set(Raw(0x1061), Le32(61));
+  }
+  if (blobVersion != 0) {
+    Bytes blob = CameraBlob(blobVersion, 0, Sized({77}, 240));
+    Put(blob, 4 + 976, Join({Le16(4), Le16(9), Le16(0xFFFF), Le16(0xFFFE)}));
+    if (blobVersion == kLongBlob) Put(blob, 4 + 1496, Join({Le16(5), Le16(1), Bytes(42, 0xFF)}));
+    document.Set(kPropCameraImport, blob);
+  }
+  calls.clear();
+  document.Set(kPropCameraModelId, Le32(model));
+  REQUIRE(BuildStatus(document) == kErrNone);
+  return document;
+}
+
+}  // namespace
+
+TEST_CASE("without the colour module grids are zero and custom data cannot be made") {
+  const WithoutModule absent;
+  for (const int version : {2, 3}) {
+    const auto document = ReadyProfile(version, kClass7Model);
+    document.Set(kPropCameraImport, CameraBlob(kLongBlob, 1));
+    CHECK(BuildStatus(document) == kErrNone);
+    CHECK(document.Get(Raw(0x1022)) == Zeros(4096));
+    CHECK(document.Get(Raw(0x1F01)) == Zeros(4096));
+    CHECK(document.Set(kPropMakeCustomData, {}) == kErrPropertyUnavailable);
+  }
+}
+
+TEST_CASE("a model change and a build call the entries of their model and version") {
+  const RecordingModule recording;
+  const struct {
+    int version;
+    uint32_t model, blob;
+    bool withGX3Items;
+    Calls expected;
+  } cases[] = {
+      {2, kProfileClass5Model02, 0, false, {"ex 18 19 21 23 10/0"}},
+      {2, kProfileClass5Model03, 0, false, {"ex 18 19 21 23 10/0", "ex 18 19 21 23 10/1"}},
+      {2,
+       kClass7Model,
+       kShortBlob,
+       true,
+       {"ex 18 19 21 23 10/1", "ex - - 77 4 10/1", "rgb 18 - 19 21 - 23"}},
+      {2,
+       kProfileClass9Model01,
+       kLongBlob,
+       false,
+       {"camera - - - 77 5 4 17/2", "ex 18 19 21 23 17/2", "camera - - - 77 5 4 10/1",
+        "rgb 18 - 19 21 - 23"}},
+      {3,
+       kProfileClass9Model01,
+       kLongBlob,
+       true,
+       {"camera - - - 77 5 4 17/2", "gx3 18 65 19 21 61 23 17/2", "camera - - - 77 5 4 10/1",
+        "rgb 18 65 19 21 61 23"}},
+      {3, kProfileClass10Model01, 0, false, {"gx3 18 0 19 21 0 23 33/3"}},
+      {3, kProfileClass4Model01, kShortBlob, false, {"file 10/0", "ex - - 77 4 10/1"}},
+      {3,
+       kClass7Model,
+       kLongBlob,
+       false,
+       {"file 10/1", "camera - - - 77 5 4 10/1", "rgb 18 - 19 21 2 23",
+        "camera - - - 65535 - - 10/1", "rgb 18 - 19 21 2 23"}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.model);
+    Tagged(c.version, c.model, c.blob, c.withGX3Items);
+    CHECK(calls == c.expected);
+  }
+}
+
+TEST_CASE("the makers widen the camera's lists, scale its colours and keep the changed table") {
+  const RecordingModule recording;
+  using Record = std::vector<int32_t>;
+  const auto part = [](const Record& record, size_t at, size_t count) {
+    REQUIRE(at + count <= record.size());
+    return Record(record.data() + at, record.data() + at + count);
+  };
+  Tagged(2, kProfileClass8Model01, kLongBlob);
+  CHECK(part(cameraRecordA, 0, 6) == Record{4, 9, 4, 0xFFFF, -2, 0});
+  CHECK(part(cameraRecordB, 0, 8) == Record{5, 1, 5, 0xFFFF, -1, -1, -1, 0xFFFF});
+  CHECK(part(cameraRecordB, 22, 3) == Record{-1, 0, 0});
+
+  // A 10-point grid gets eight entries whatever the count says.
+  Tagged(2, kProfileClass5Model21, kLongBlob);
+  CHECK(part(cameraRecordA, 0, 2) == Record{4, 8});
+  CHECK(part(cameraRecordB, 22, 3) == Record{-1, 5, 0xFFFF});
+  CHECK(lastRed == 2);
+  Tagged(2, kProfileClass5Model22, kLongBlob);
+  CHECK(lastRed == 510.0 / 256);
+
+  const auto document = ReadyProfile(2, kProfileClass1Model01);
+  document.Set(Raw(0x1018), Sized({18}, 300));
+  document.Set(kPropCameraModelId, Le32(kProfileClass1Model01));
+  CHECK(document.Get(Raw(0x1004)) == Sized({20}, 300));
+}
+
+}  // namespace qvk::test
