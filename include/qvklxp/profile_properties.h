@@ -7,7 +7,7 @@
  * - Opening an empty file or stream writes a fresh profile into it at once.
  * - QvkLxpCreateEmptyRef makes a version-2 profile for both kinds.
  * - A profile with a wrong checksum opens, and then gives kErrChecksumMismatch for everything but
- *   sizes and its version. One that is damaged before its checksum gives it on write-back only.
+ *   sizes and reading its version. One damaged before its checksum gives it on write-back only.
  * - The status of a block is the bitwise OR of its items' statuses, so it can be 116.
  * - Without the colour module blocks are still built, and their computed grids are zero. */
 #ifndef QVKLXP_PROFILE_PROPERTIES_H

@@ -18,6 +18,7 @@ constexpr uint32_t kFirst = kScramblePosGridFirst;
 constexpr uint32_t kSecond = kScramblePosGridSecond;
 
 // clang-format off
+//   offset  size    content        item        scrambled from, step, computed item
 constexpr auto kHeader16 = std::to_array<Region>({
     {40,     2,      kFrameSize},
     {42,     2,      kItem,         kItemBaseCode},
@@ -91,21 +92,24 @@ constexpr auto kClass4 = Concat(kHeader16, NestedAndFlag(76), std::to_array<Regi
     {12624,  4096,   kItem,         kItemGrid2, kSecond},
 }));
 
-constexpr auto kClass5 = Concat(kHeader16, FirstWords(76), NestedAndFlag(100), std::to_array<Region>({
+constexpr auto kClass5 = Concat(
+    kHeader16, FirstWords(76), NestedAndFlag(100), std::to_array<Region>({
     {360,    4096,   kBuiltItem,    kItemGrid1, kFirst,  kGrids4096,    kItemComputedGrid1},
     {4456,   4096,   kBuiltItem,    kItemGrid2, kSecond, kGrids4096,    kItemComputedGrid2},
     {8552,   4096,   kItem,         kItemGrid1, kFirst},
     {12648,  4096,   kItem,         kItemGrid2, kSecond},
 }));
 
-constexpr auto kClass6And7 = Concat(kHeader16, AllWords(76), NestedAndFlag(108), std::to_array<Region>({
+constexpr auto kClass6And7 = Concat(
+    kHeader16, AllWords(76), NestedAndFlag(108), std::to_array<Region>({
     {368,    4096,   kBuiltItem,    kItemGrid1, kFirst,  kGrids4096,    kItemComputedGrid1},
     {4464,   4096,   kBuiltItem,    kItemGrid2, kSecond, kGrids4096,    kItemComputedGrid2},
     {8560,   4096,   kItem,         kItemGrid1, kFirst,  kGridsNeutral, kItemComputedGrid1},
     {12656,  4096,   kItem,         kItemGrid2, kSecond, kGridsNeutral, kItemComputedGrid2},
 }));
 
-constexpr auto kClass8 = Concat(kHeader32, AllWords(80), NestedAndFlag(112), std::to_array<Region>({
+constexpr auto kClass8 = Concat(
+    kHeader32, AllWords(80), NestedAndFlag(112), std::to_array<Region>({
     {372,    19652,  kZeros,        0,          kFirst,  kGrids17,      kItemComputedGrid1},
     {20024,  19652,  kZeros,        0,          kSecond, kGrids17,      kItemComputedGrid2},
     {39676,  19652,  kImportedItem, kItemGrid1, kFirst,  kGrids17,      kItemGrid1},
@@ -116,7 +120,8 @@ constexpr auto kClass9 = Concat(kClass8, std::to_array<Region>({
     {78980,  4096,   kZeros,        0,          kFirst,  kGrid1F02,     kItemExtraGrid},
 }));
 
-constexpr auto kClass10 = Concat(kHeader32, AllWords(80), NestedAndFlag(112, kBuiltItem), std::to_array<Region>({
+constexpr auto kClass10 = Concat(
+    kHeader32, AllWords(80), NestedAndFlag(112, kBuiltItem), std::to_array<Region>({
     {372,    215622, kZeros,        0,          kNotScrambled, kGrids33, kItemGrid33For1},
     {215994, 215622, kZeros,        0,          kNotScrambled, kGrids33, kItemGrid33For2},
 }));
