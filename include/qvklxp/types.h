@@ -60,7 +60,7 @@ typedef struct PropertyDesc {
 /* A stream that the host implements. Each callback gets context and returns a status.
  *
  * read and write may handle fewer bytes than asked, and are then called again; a count of 0 is a
- * failure. Any callback may be null. Without getLength the document opens empty. Without seek it
+ * failure. Any callback may be null. Without getLength the stream counts as empty. Without seek it
  * can be written once, provided that nothing was read. */
 typedef struct StreamCallbacks {
   void* context;
