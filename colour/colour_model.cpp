@@ -25,8 +25,9 @@ Colour ApplyChannelTable(const ChannelTable& table, const Colour& colour) {
   Colour result{};
   for (size_t row = 0; row < result.size(); ++row) {
     double sum = 0;
-    for (size_t term = 0; term < kTermCount; ++term)
+    for (size_t term = 0; term < kTermCount; ++term) {
       sum += table[row * kTermCount + term] * terms[term];
+    }
     result[row] = sum / kCoefficientOne;
   }
   return result;

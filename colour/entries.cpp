@@ -37,7 +37,8 @@ template <typename Change>
 int32_t FillGrid(GridDescriptor* grid, Change change) {
   const uint32_t points = grid->points;
   const uint32_t planeSize = points * points * points;
-  const std::span<double> planes(reinterpret_cast<double*>(grid + 1), kGridPlanes * planeSize);
+  const std::span<double> planes(reinterpret_cast<double*>(grid + 1),
+                                 size_t{kGridPlanes} * planeSize);
   const double step = GridSpacing(points) / kGridFullScale;
   for (uint32_t index = 0; index < planeSize; ++index) {
     const uint32_t a = index / (points * points);

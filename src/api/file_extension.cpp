@@ -1,7 +1,6 @@
 #include "api/file_extension.h"
 
-#include <algorithm>
-
+#include "core/ascii.h"
 #include "qvklxp/types.h"
 
 namespace qvk {
@@ -17,15 +16,13 @@ constexpr Extension kExtensions[] = {
     {".MRK", kKindMRK}, {".STB", kKindSTB}, {".XMP", kKindXMP}, {".FLASHSETTING", kKindSTB},
 };
 
-int UpperCase(int unit) { return unit >= 'a' && unit <= 'z' ? unit - 'a' + 'A' : unit; }
-
 // The known extension that the path continues with at the dot, if any.
 template <typename Path>
 const Extension* ExtensionAt(Path path, size_t dot) {
   if (dot == Path::npos) return nullptr;
   for (const Extension& extension : kExtensions) {
     const Path text = path.substr(dot, extension.text.size());
-    if (std::ranges::equal(text, extension.text, {}, UpperCase)) return &extension;
+    if (EqualsIgnoringCase(text, extension.text)) return &extension;
   }
   return nullptr;
 }

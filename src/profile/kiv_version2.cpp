@@ -61,8 +61,9 @@ Status CKivInterfaceVer2::GetPropertySize(uint32_t id, uint32_t param, uint32_t&
   }
   const Status status = CKivInterface::GetPropertySize(id, param, dataType, size);
   if (status == kErrNone) return status;
-  if (IsCustomDataProperty(id))
+  if (IsCustomDataProperty(id)) {
     return items_.GetRawItemSize(kItemCustomDataFallback, dataType, size);
+  }
   if (DefaultsToOne(id)) return ReportSize(dataType, size, kDataTypeUInt32, sizeof(uint32_t));
   return status;
 }

@@ -124,8 +124,9 @@ void PacketReader::PassAttributes(bool areProperties) {
   for (size_t i = 0; i < xml_.AttributeCount(); ++i) {
     xml_.MoveToAttribute(i);
     if (xml_.value.empty()) continue;
-    if (xml_.name == kLanguageAttribute)
+    if (xml_.name == kLanguageAttribute) {
       list_.itemLanguageIsDefault = xml_.value == kDefaultLanguage;
+    }
     if (xml_.name == "rdf:parseType" && xml_.value == "Resource") lastElement_.isContainer = true;
     if (areProperties) {
       PlaceProperty(xml_.name, xml_.value);

@@ -68,8 +68,9 @@ std::optional<std::string> CheckedValue(XmpValueKind kind, std::string_view text
   if (text.empty()) return std::string();
   if (kind == kXmpKindDate) return NormalDate(text);
   if (kind == kXmpKindBoolean && text != "True" && text != "False") return std::nullopt;
-  if (kind == kXmpKindInteger && !IsDigits(text.substr(text[0] == '-' ? 1 : 0)))
+  if (kind == kXmpKindInteger && !IsDigits(text.substr(text[0] == '-' ? 1 : 0))) {
     return std::nullopt;
+  }
   return std::string(text);
 }
 

@@ -19,10 +19,10 @@ struct Flag {
   constexpr Flag() = default;
   constexpr Flag(int at, int bit) : Flag(at, bit, bit) {}
   constexpr Flag(int at, int firstBit, int lastBit)
-      : position(static_cast<int8_t>(at)),
+      : position(static_cast<int16_t>(at)),
         mask(static_cast<uint8_t>((2 << lastBit) - (1 << firstBit))) {}
 
-  int8_t position = kNone;
+  int16_t position = kNone;
   uint8_t mask = 0;
 };
 
@@ -43,8 +43,8 @@ using OfferRule = void (*)(const CFlashParser& mode, uint32_t id, PropertyDesc& 
 struct Placement {
   uint32_t id = 0;
   Flag flag = kNoFlag;
-  int8_t value = kNone;
-  int8_t availability = kNone;
+  int16_t value = kNone;
+  int16_t availability = kNone;
   Storage storage = {};
   OfferRule offer = nullptr;
 };

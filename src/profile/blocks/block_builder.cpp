@@ -113,8 +113,9 @@ class FrameBuilder {
       const MutableBytes place = region.In(frame_);
       ReadItem(region.computedItem, place);
       sources_.trace.TraceNamedTable(region.computedItem, place);
-      if (step == GridStep::kGrids33)
+      if (step == GridStep::kGrids33) {
         sources_.trace.TraceGrid("Grid33_", region.computedItem, place);
+      }
     }
     return true;
   }

@@ -40,7 +40,8 @@ class List {
         count_(*entries_.U16()) {}
 
   bool Fits() const {
-    return count_ * layout_.groups * kGroupValues * sizeof(uint16_t) <= entries_.Rest().size();
+    return size_t{count_} * layout_.groups * kGroupValues * sizeof(uint16_t) <=
+           entries_.Rest().size();
   }
 
   // The list in 32-bit words: mode, count, and for each entry its number of groups and its values.

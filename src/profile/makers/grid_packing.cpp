@@ -68,7 +68,7 @@ int32_t SignedField(uint32_t bits) {
 }
 
 // The packed formats run through the axes in the opposite order to a grid's.
-template <uint32_t N>
+template <size_t N>
 size_t PackedPosition(size_t index) {
   return index / (N * N) + N * (index / N % N) + N * N * (index % N);
 }

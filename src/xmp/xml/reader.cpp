@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ascii.h"
 #include "os/code_page.h"
 #include "os/utf8.h"
 #include "xmp/xml/encoding.h"
@@ -24,13 +25,6 @@ constexpr size_t npos = std::string_view::npos;
 bool IsSameDecoded(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](signed char byte) { return byte > 0 && byte != '&'; });
-}
-
-bool NamesUtf8(std::string_view encoding) {
-  const auto toUpper = [](char byte) {
-    return byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte;
-  };
-  return std::ranges::equal(encoding, kUtf8Name, {}, toUpper);
 }
 
 // Empty when the tag does not tell.
@@ -140,7 +134,8 @@ void CQvkXmlReader::MoveTo(const CQvkXmlItem& item) {
 // References go first: the conversion may put an '&' in place of a character that looks like one.
 std::string CQvkXmlReader::Decode(std::string_view text, bool hasReferences) const {
   text = text.substr(0, text.find('\0'));
-  const bool isUtf8 = encoding.empty() ? os::IsValidUtf8(text) : NamesUtf8(encoding);
+  const bool isUtf8 =
+      encoding.empty() ? os::IsValidUtf8(text) : EqualsIgnoringCase(encoding, kUtf8Name);
   const TextCoding coding = isUtf8 ? TextCoding::kUtf8 : TextCoding::kAnsi;
   std::string plain = hasReferences ? Unescape(text, coding) : std::string(text);
   if (isUtf8) plain = os::Utf8ToAnsi(plain);
