@@ -27,6 +27,9 @@ if(WIN32)
   add_link_options(-static)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")
   set(CMAKE_SHARED_MODULE_PREFIX "")
+else()
+  # A property call is short enough for the detours to new, delete and memset to count.
+  add_compile_options(-fno-plt)
 endif()
 
 if(QVK_SANITIZERS)
