@@ -17,9 +17,10 @@ class Node : public CQvkObject {
 
   // The new child lives by this node's reference alone.
   Node& Grow(const char* name) {
-    const auto child = MakeObject<Node>(name, log_);
-    AddChild(child.get());
+    Node* const child = MakeObject<Node>(name, log_).release();
+    AddChild(child);
     child->SetParent(this);
+    child->InternalRelease();
     return *child;
   }
 
