@@ -28,8 +28,8 @@ inline constexpr int k2009ThreeCodesMask = 0xC0;
 // answers follow from that alone.
 inline constexpr int kOutside = -1;
 
-// A camera's settings record, and beside it the changes that the host will send back. Reads see
-// only the first and writes reach only the second.
+// A camera's settings record, and beside it the changes that the host will send back. Values are
+// read only from the first and written only into the second.
 class FlashRecord {
  public:
   // The changes start as the record's first four bytes and zeros.
@@ -41,6 +41,12 @@ class FlashRecord {
   int ReadByte(int position) const {
     const size_t offset = OffsetOf(position);
     return offset < current_.size() ? current_[offset] : kOutside;
+  }
+
+  // Whether the changes have any of the bits set; false outside the record.
+  bool HasChangedBits(int position, int mask) const {
+    const size_t offset = OffsetOf(position);
+    return offset < changes_.size() && (changes_[offset] & mask) != 0;
   }
 
   // These store the low 8 bits of their result; outside the record they do nothing and give false.

@@ -127,6 +127,42 @@ TEST_CASE("a flash set is checked against the description, with two exceptions")
   });
 }
 
+TEST_CASE("a 16-bit flash property is checked by its 16 bits, whatever the size of the set") {
+  for (const size_t size : {3, 4}) {
+    const Settings settings(kRadioMulti.With({{5, 0xFF}, {6, 0xFF}, {14, 1}, {15, 0x2C}, {19, 2}}));
+    CHECK(settings.Set(kFlashProp2024, Sized(Le32(60000), size)) == kErrInvalidParameter);
+    CHECK(settings.Set(kFlashProp2031, Sized(Le32(300), size)) == kErrNone);
+    CHECK(settings.Changes() == Patched(kRadioMulti.record, {Bit(5, 5), {24, 0x01}, {25, 0x2C}}));
+  }
+}
+
+TEST_CASE("a flash value that would spill out of its field is refused, described or not") {
+  const Unit wireless = Unit{kFlashModel01, Zeros(14)}.With({{1, 0x02}, {12, 0x5F}});
+  const struct {
+    std::string label;
+    Unit unit;
+    uint32_t id, value;
+  } cases[] = {
+      {"wireless record", wireless, kFlashProp2010, 2},
+      {"wireless record", wireless, kFlashProp2012, 4},
+      {"settings record", {kFlashModel01, Zeros(16)}, kFlashProp2010, 2},
+      {"class 2", {kFlashModel03, Zeros(34)}, kFlashProp2010, 8},
+      {"class 3", {kFlashModel05, Zeros(34)}, kFlashProp2010, 6},
+      {"the header's mode code", NewType(0x00, 16, 0).With({{5, 0x01}}), kFlashPropMode, 16},
+      {"the header's mode code", Unit{kFlashModel05, Zeros(34)}.With({{2, 16}}), kFlashPropMode,
+       16},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.label);
+    const Settings settings(c.unit);
+    const Bytes before = settings.Changes();
+    CHECK(settings.Write(c.id, c.value) == kErrInvalidParameter);
+    CHECK(settings.Changes() == before);
+  }
+  CheckWrites(
+      {{"the largest that fits", wireless, {{kFlashProp2012, 3}}, {{1, 0x1A}, {12, 0x1C}}}});
+}
+
 TEST_CASE("flash calls stay inside the host's buffer") {
   const Settings settings(kMulti);
   const Bytes before = settings.Changes();

@@ -102,7 +102,7 @@ Probe Code2032(Patch flag, size_t at, size_t avail) {
 }
 
 Probe Code2034(Patch flag, size_t at, size_t avail) {
-  return {kFlashProp2034, flag, {{at, 0x95}, {avail, 0xFD}}, 9, List({0, 2}), 2, {{at, 0x20}}};
+  return {kFlashProp2034, flag, {{at, 0xD5}, {avail, 0xFD}}, 1, List({0, 2}), 2, {{at, 0x20}}};
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_CASE("the layout of the 34-byte flash record") {
        {{1, 2}, {25, 0x45}}},
       {"code 8", kClass3.With({{1, 0x31}, Bit(25, 6)}), {{kFlashProp2005, 8}},
        {{1, 0x01}, {25, 0xC0}}},
+      {"after code 8", kClass3.With({{1, 0x30}, {25, 0xC0}}),
+       {{kFlashProp2005, 8}, {kFlashProp2005, 6}}, {{1, 0xD0}, {25, 0x80}}},
       {"external unit", kClass3, {{kFlashPropExternalUnit, 1}}, {kExternal}},
   });
   CHECK(Settings(kClass3.With({{4, 0xFF}})).Changes()[4] == kExternal.bits);
@@ -107,7 +109,9 @@ TEST_CASE("property 2010 of the 34-byte flash record depends on class, unit and 
       {"class 2", class2, {{id, 6}}, {{4, 0x20}, {9, 0x28}, {26, 0x80}, {31, 1}}},
       {"class 3", class3, {{id, 5}}, {{4, 0x20}, {9, 0x18}, {26, 0x80}, {31, 1}}},
       {"external", class3.With({kExternal}), {{id, 1}}, {{4, 0x60}, {26, 0x80}, {31, 1}}},
-      {"0", class3.With({{9, 0x08}}), {{id, 0}}, {{26, 0x80}, {31, 1}}},
+      {"0 after 3", class3.With({{9, 0x08}}), {{id, 3}, {id, 0}}, {{26, 0x80}, {31, 1}}},
+      {"3 after 5", class2, {{id, 5}, {id, 3}}, {{4, 0x20}, {9, 0x10}, {26, 0x80}, {31, 1}}},
+      {"3 after 4", class3, {{id, 4}, {id, 3}}, {{4, 0x20}, {9, 0x10}, {26, 0x80}, {31, 1}}},
   });
 }
 

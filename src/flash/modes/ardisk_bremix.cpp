@@ -107,10 +107,10 @@ Status GetOnArdisk(const CFlashParser& mode, uint32_t id, uint32_t param, Mutabl
   return mode.CFlashParser::GetPropertyData(id, param, out);
 }
 
-// Every other write puts the record's own kFlashProp2012 into the changes, even over a new one.
+// Until kFlashProp2012 is set, every other write puts the record's own code into the changes.
 Status SetOnBremix(CFlashParser& mode, uint32_t id, uint32_t param, ByteView in) {
   const Status status = mode.CFlashParser::SetPropertyData(id, param, in);
-  if (status == kErrNone && id != kFlashProp2012) {
+  if (status == kErrNone && !mode.IsChanged(kFlashProp2012)) {
     WriteField<0, 2>(mode, kFlashProp2012, ReadField<0, 2>(mode, kFlashProp2012));
   }
   return status;

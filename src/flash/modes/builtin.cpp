@@ -60,7 +60,7 @@ constexpr Layout kMulti = {
 constexpr Layout kNormalFiring(kAuto, {
     // property           flag     value  avail  stored as    offers
     {kFlashProp2008,      {8, 3},  13,    10,    kBits<6, 7>, OfferBitsOrCurrent<3, 5>},
-    {kFlashProp2034,      {8, 1},  13,    10,    kCode2034,   OfferBits<0, 2>},
+    {kFlashProp2034,      {8, 1},  13,    10,    kBits<4, 5>, OfferBits<0, 2>},
 });
 // clang-format on
 

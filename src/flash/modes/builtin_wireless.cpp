@@ -60,7 +60,7 @@ constexpr Layout kAutoTolvane(kAuto, {
     {kFlashProp201B,      {9, 6},  26,    15,    kByte,            OfferListedLevels<4>},
     {kFlashProp201C,      {9, 4},  24,    17,    kByte,            IfListed<2, OfferSpan>},
     {kFlashPropLevelStep, kNoFlag, 11,    kNone, kReadOnlyBits<6, 7>},
-    {kFlashProp2034,      {8, 1},  19,    11,    kCode2034,        OfferBits<0, 2>},
+    {kFlashProp2034,      {8, 1},  19,    11,    kBits<4, 5>,      OfferBits<0, 2>},
 });
 
 constexpr Layout kManualTolvane(kManual, {
@@ -73,7 +73,7 @@ constexpr Layout kManualTolvane(kManual, {
     {kFlashProp2017,      {9, 4},  23,    17,    kByte,            IfListed<2, OfferOutputs>},
     {kFlashProp2018,      {9, 5},  25,    17,    kReadOnlyBits<0, 7>},
     {kFlashProp201D,      {8, 5},  22,    17,    kByte,            IfListed<0, OfferOutputs>},
-    {kFlashProp2034,      {8, 1},  19,    11,    kCode2034,        OfferBits<0, 2>},
+    {kFlashProp2034,      {8, 1},  19,    11,    kBits<4, 5>,      OfferBits<0, 2>},
 });
 // clang-format on
 

@@ -40,9 +40,6 @@ void OfferGroupCodes(const CFlashParser& mode, uint32_t id, PropertyDesc& desc) 
   MakeGroupCodeList(desc, mode.AvailabilityByte(id));
 }
 
-// A write can set bit 7 but never clears it.
-constexpr Storage kGroup2013 = {ReadField<1, 7>, WriteField<1, 6>};
-
 // clang-format off
 constexpr Layout kGroup = {
     // property           flag     value  avail  stored as          offers
@@ -53,7 +50,7 @@ constexpr Layout kGroup = {
     {kFlashProp2008,      {8, 3},  32,    13,    kBits<6, 7>,       OfferBitsOrCurrent<3, 5>},
     {kFlashProp2010,      {8, 1},  32,    13,    kSwappedIndex,     Offer2010<0>},
     {kFlashProp2011,      {9, 1},  35,    27,    kBits<0>,          OfferBitsOrCurrent<6, 7>},
-    {kFlashProp2013,      {9, 0},  35,    17,    kGroup2013,        OfferRadioRun},
+    {kFlashProp2013,      {9, 0},  35,    17,    kBits<1, 7>,       OfferRadioRun},
     {kFlashPropLevelStep, kNoFlag, 13,    kNone, kLevelStep},
     {kFlashProp2023,      kNoFlag, kNone, kNone, kLevelStep},
     {kFlashProp2024,      {10, 0}, 36,    18,    kWord,             OfferRange},

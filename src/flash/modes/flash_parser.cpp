@@ -55,6 +55,11 @@ void CFlashParser::set(uint32_t id) {
   Mark(layout_[id].flag);
 }
 
+bool CFlashParser::IsChanged(uint32_t id) const {
+  const Flag flag = layout_[id].flag;
+  return record_.HasChangedBits(flag.position, flag.mask);
+}
+
 int CFlashParser::index(uint32_t id) const {
   const int position = layout_[id].value;
   ReportIfUnplaced(position, "index", id);
@@ -97,7 +102,11 @@ void CFlashParser::SetValue2010(uint8_t code) {
   PropertyDesc desc;
   GetPropertyDesc(kFlashProp2010, desc);
   const int listIndex = IndexOf(Codes2010(), code);
-  if (IndexOf(desc, code) >= 0 && listIndex >= 0) SetIndex2010(listIndex);
+  if (IndexOf(desc, code) >= 0 && listIndex >= 0) {
+    SetIndex2010(listIndex);
+  } else if (IsChanged(kFlashProp2010)) {
+    SetIndex2010(0);  // the last set decides, so an earlier code must not stay
+  }
   set(kFlashProp2010);
 }
 
@@ -162,7 +171,7 @@ Status CFlashParser::SetPropertyData(uint32_t id, uint32_t, ByteView in) {
   const Storage& storage = layout_[id].storage;
   if (!storage.write || id == kFlashProp2010) return SetSharedValue(id, in);
   const std::optional<uint16_t> value = storage.is16Bits ? NumberIn<uint16_t>(in) : in.front();
-  if (!value) return kErrInvalidParameter;
+  if (!value || *value > storage.largest) return kErrInvalidParameter;
   storage.write(*this, id, *value);
   set(id);
   return kErrNone;
@@ -192,7 +201,8 @@ Status CFlashParser::SetSharedValue(uint32_t id, ByteView in) {
 
 bool CFlashParser::Accepts(uint32_t id, ByteView in) const {
   if (in.empty()) return false;
-  const uint32_t value = in.size() == sizeof(uint16_t) ? *NumberIn<uint16_t>(in) : in.front();
+  const bool is16Bits = in.size() == sizeof(uint16_t) || layout_[id].storage.is16Bits;
+  const uint32_t value = is16Bits ? NumberIn<uint16_t>(in).value_or(in.front()) : in.front();
   if (id == kFlashProp2010 || (id == kFlashPropMode && value == kAlwaysAcceptedMode)) return true;
   PropertyDesc desc;
   if (GetPropertyDesc(id, desc) != kErrNone) return false;

@@ -60,8 +60,11 @@ class CFlashParser {
   virtual Status GetPropertyDesc(uint32_t id, PropertyDesc& desc) const;
   virtual Status SetPropertyData(uint32_t id, uint32_t param, ByteView in);
 
-  // Whether the description allows the value: 16 bits when in has two bytes, else its first byte.
+  // Whether the description allows the value: 16 bits when in has two bytes or the property has,
+  // else its first byte.
   bool Accepts(uint32_t id, ByteView in) const;
+  // Whether the changes have the property's flag.
+  bool IsChanged(uint32_t id) const;
   // What GetPropertyData gives for a property of one byte.
   uint8_t ValueOf(uint32_t id) const;
   int GetValue2010() const;
@@ -89,6 +92,7 @@ class CFlashParser {
   int FlagPosition(uint32_t id) const { return layout_[id].flag.position; }
   bool IsSet(Flag flag) const { return (ReadByte(flag.position) & flag.mask) != 0; }
   void Mark(Flag flag) { OrBits(flag.position, flag.mask); }
+  void WriteFlag(Flag flag, bool on) { WriteBits(flag.position, ~flag.mask, on ? flag.mask : 0); }
 
  private:
   int SharedValue(uint32_t id) const;

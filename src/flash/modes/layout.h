@@ -33,6 +33,7 @@ struct Storage {
   int (*read)(const CFlashParser& mode, uint32_t id) = nullptr;
   void (*write)(CFlashParser& mode, uint32_t id, int value) = nullptr;
   bool is16Bits = false;
+  uint16_t largest = UINT16_MAX;  // a larger value would spill out of its field
 };
 
 // Which values a shown property may take (offer_rules.h). desc arrives cleared.

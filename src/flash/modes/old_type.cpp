@@ -10,7 +10,7 @@ constexpr int V = 4;
 constexpr int kModeFlagsOffset = 24;  // from the version; the flags of the mode and kFlashProp2005
 constexpr int kFlagsOf2005 = 0xC0;
 constexpr int kChangedFlag2005 = 0x80;
-constexpr int kNeutralFlag2005 = 0x40;
+constexpr int kNeutralBit2005 = 6;
 
 // What the table has no column for.
 constexpr Flag kSecondFlag200A = {V + 32, 6};     // shows it, in class 3
@@ -175,28 +175,30 @@ int FOldTypeVersion::ReadCode2010() const {
 
 Status FOldTypeVersion::SetPropertyData(uint32_t id, uint32_t param, ByteView in) {
   const uint8_t value = in.front();
-  if (id == kFlashProp2010) {
-    WriteCode2010(value);
-    return kErrNone;
-  }
+  if (id == kFlashProp2010) return WriteCode2010(value);
   if (id == kFlashPropExternalUnit) {
     WriteField<6, 6>(*this, id, value);
     return kErrNone;
   }
-  if (id == kFlashProp2005 && value == kNeutralCode2005) {
-    OrBits(version_ + kModeFlagsOffset, kNeutralFlag2005);
+  if (id == kFlashProp2005) {
+    WriteFlag({version_ + kModeFlagsOffset, kNeutralBit2005}, value == kNeutralCode2005);
   }
   return CFlashParser::SetPropertyData(id, param, in);
 }
 
-void FOldTypeVersion::WriteCode2010(int code) {
-  if (code != 0) Mark(kSwitch2010);
+Status FOldTypeVersion::WriteCode2010(int code) {
   if (IsBuiltin()) {
     const bool class2 = Type() == OldTypeClass::kOld2;
     const ByteView table = class2 ? ByteView(kStoredOfCode2010Class2) : ByteView(kStoredOfCode2010);
-    WriteField<3, 4>(*this, kFlashProp2010, EntryOr(table, code, code));
+    // A code beyond the table is stored as it is, where the bits that the class reads can hold it.
+    const int largest = class2 ? kLargestInField<3, 5> : kLargestInField<3, 4>;
+    if (code >= std::ssize(table) && code > largest) return kErrInvalidParameter;
+    // Three bits in class 3 as well, whose table has a 4.
+    WriteField<3, 5>(*this, kFlashProp2010, EntryOr(table, code, code));
   }
+  WriteFlag(kSwitch2010, code != 0);
   set(kFlashProp2010);
+  return kErrNone;
 }
 
 Status FOldTypeVersion::GetPropertyDesc(uint32_t id, PropertyDesc& desc) const {

@@ -32,7 +32,7 @@ class FOldTypeVersion : public CFlashParser {
   OldTypeClass Type() const { return GetOldTypeClass(cameraModelId_); }
   bool IsEnabled() const { return ValueOf(kFlashPropEnable) == 1; }
   int ReadCode2010() const;
-  void WriteCode2010(int code);
+  Status WriteCode2010(int code);
   void Describe(uint32_t id, PropertyDesc& desc) const;
   void DescribeShown(uint32_t id, PropertyDesc& desc) const;
   void MakeOldList2010(PropertyDesc& desc) const;
@@ -44,7 +44,8 @@ class FOldTypeVersion : public CFlashParser {
 };
 
 // Both old records keep these alike.
-inline constexpr Storage kOldMode = {ReadField<0, 2>, WriteField<0, 3>};
+inline constexpr Storage kOldMode = {
+    .read = ReadField<0, 2>, .write = WriteField<0, 3>, .largest = kLargestInField<0, 3>};
 
 int ReadOldCode2005(const CFlashParser& mode, uint32_t id);
 void WriteOldCode2005(CFlashParser& mode, uint32_t id, int code);

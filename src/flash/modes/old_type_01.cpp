@@ -10,8 +10,7 @@ constexpr int V = 3;
 
 // The table has kFlashProp2010 as the wireless record keeps it; the settings record keeps it here.
 constexpr Flag kSettingsFlag2010 = {V + 12, 7};
-constexpr int kSettingsPosition2010 = V + 4;
-constexpr int kSettingsBit2010 = 5;
+constexpr Flag kSettingsSwitch2010 = {V + 4, 5};
 
 constexpr int kWirelessStepsPosition = V + 11;
 constexpr int kLowestOutputUnlessManual = 0x0A;
@@ -90,7 +89,7 @@ Status FOldTypeVersion01::GetPropertyData(uint32_t id, uint32_t param, MutableBy
   if (id == kFlashPropExternalUnit) return CopyOutByte(1, out);
   if (id != kFlashProp2010) return FOldTypeVersion::GetPropertyData(id, param, out);
   if (IsWirelessRecord()) return CopyOutByte(BitOf(ValueByte(id), 1), out);
-  return CopyOutByte(BitOf(ReadByte(kSettingsPosition2010), kSettingsBit2010), out);
+  return CopyOutByte(IsSet(kSettingsSwitch2010), out);
 }
 
 // Unlike the rest, the two lists made here are offered while the unit is disabled too.
@@ -113,11 +112,12 @@ Status FOldTypeVersion01::GetPropertyDesc(uint32_t id, PropertyDesc& desc) const
 Status FOldTypeVersion01::SetPropertyData(uint32_t id, uint32_t param, ByteView in) {
   if (id == kFlashProp2019 || id == kFlashPropExternalUnit) return kErrNone;
   if (id != kFlashProp2010) return FOldTypeVersion::SetPropertyData(id, param, in);
+  if (in.front() > 1) return kErrInvalidParameter;  // both records keep it in one bit
   if (IsWirelessRecord()) {
     WriteField<1, 1>(*this, id, in.front());
     set(id);
   } else {
-    WriteBits(kSettingsPosition2010, ~(1 << kSettingsBit2010), in.front() << kSettingsBit2010);
+    WriteFlag(kSettingsSwitch2010, in.front() != 0);
     Mark(kSettingsFlag2010);
   }
   return kErrNone;

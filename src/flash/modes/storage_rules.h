@@ -7,20 +7,25 @@ namespace qvk::flash {
 
 inline constexpr int kUnknownCode2012 = 0xFF;
 
+template <int First, int Last>
+inline constexpr int kLargestInField = (2 << (Last - First)) - 1;
+
 // Outside the record a field that reaches bit 7 reads 0xFF, and any other all of its own bits.
 template <int First, int Last>
 int ReadField(const CFlashParser& mode, uint32_t id) {
   const int shifted = mode.ValueByte(id) >> First;
-  return Last == 7 ? shifted : shifted & ((2 << (Last - First)) - 1);
+  return Last == 7 ? shifted : shifted & kLargestInField<First, Last>;
 }
 
 template <int First, int Last>
 void WriteField(CFlashParser& mode, uint32_t id, int value) {
-  mode.WriteBits(mode.index(id), ~((2 << Last) - (1 << First)), value << First);
+  mode.WriteBits(mode.index(id), ~(kLargestInField<First, Last> << First), value << First);
 }
 
 template <int First, int Last = First>
-inline constexpr Storage kBits = {ReadField<First, Last>, WriteField<First, Last>};
+inline constexpr Storage kBits = {.read = ReadField<First, Last>,
+                                  .write = WriteField<First, Last>,
+                                  .largest = kLargestInField<First, Last>};
 
 template <int First, int Last = First>
 inline constexpr Storage kReadOnlyBits = {ReadField<First, Last>};
@@ -57,8 +62,5 @@ void WriteIndexed2012(CFlashParser& mode, uint32_t id, int code);
 void WriteIndexed2012AsByte(CFlashParser& mode, uint32_t id, int code);
 inline constexpr Storage kIndexed2012 = {ReadIndexed2012, WriteIndexed2012};
 inline constexpr Storage kIndexed2012Byte = {ReadIndexed2012, WriteIndexed2012AsByte};
-
-// It overlaps the field of kFlashProp2008: a read takes both of its bits in, a write one.
-inline constexpr Storage kCode2034 = {ReadField<4, 7>, WriteField<4, 6>};
 
 }  // namespace qvk::flash
