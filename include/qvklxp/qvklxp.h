@@ -48,13 +48,14 @@ QVK_API uint32_t QVK_CALL QvkLxpRetain(QvkLxpRef ref);
 QVK_API uint32_t QVK_CALL QvkLxpRelease(QvkLxpRef ref);
 
 /* Opens a file, by a path of at most 255 bytes. The kind is the extension after the path's last
- * '.', in any case; ".FLASHSETTING" counts as ".STB". The file stays open until the last release:
- * readers share it, and a writer has it alone. */
+ * '.', in any case; ".FLASHSETTING" counts as ".STB". A path of no kind gives kErrUnknownFormat,
+ * and no file is made or emptied for it. The file stays open until the last release: readers share
+ * it, and a writer has it alone. */
 QVK_API uint32_t QVK_CALL QvkLxpCreateRef(const char* path, uint32_t disposition, uint32_t access,
                                           QvkLxpRef* out);
 
-/* The same for a path of at most 255 UTF-16 units, except that the kind is told by how the text
- * after the path's FIRST '.' begins: "a.tcd.bak" is a TCD document and "my.dir/a.tcd" is none. */
+/* The same for a path of at most 255 UTF-16 units, except that a kind which begins at the FIRST
+ * '.' of the file's name goes before the extension: "a.tcd.bak" is a TCD document. */
 QVK_API uint32_t QVK_CALL QvkLxpCreateRefEx(const QvkWideChar* path, uint32_t disposition,
                                             uint32_t access, QvkLxpRef* out);
 

@@ -27,17 +27,22 @@ const Extension* ExtensionAt(Path path, size_t dot) {
   return nullptr;
 }
 
-}  // namespace
-
-uint32_t KindOfNarrowPath(std::string_view path) {
+template <typename Path>
+uint32_t KindByLastDot(Path path) {
   const size_t dot = path.rfind('.');
   const Extension* extension = ExtensionAt(path, dot);
   return extension && dot + extension->text.size() == path.size() ? extension->kindCode : kNoKind;
 }
 
+}  // namespace
+
+uint32_t KindOfNarrowPath(std::string_view path) { return KindByLastDot(path); }
+
 uint32_t KindOfWidePath(std::u16string_view path) {
-  const Extension* extension = ExtensionAt(path, path.find(u'.'));
-  return extension ? extension->kindCode : kNoKind;
+  const size_t separator = path.find_last_of(u"\\/");
+  const std::u16string_view name = separator == path.npos ? path : path.substr(separator + 1);
+  const Extension* extension = ExtensionAt(name, name.find(u'.'));
+  return extension ? extension->kindCode : KindByLastDot(name);
 }
 
 }  // namespace qvk

@@ -11,7 +11,7 @@ inline constexpr uint32_t kNoKind = 0;
 // The text from the last '.' on must be a known extension, in any case.
 uint32_t KindOfNarrowPath(std::string_view path);
 
-// The text from the first '.' on must begin with a known extension, in any case.
+// The file's name may begin a known extension at its first '.'; otherwise the narrow rule decides.
 uint32_t KindOfWidePath(std::u16string_view path);
 
 }  // namespace qvk

@@ -1,6 +1,7 @@
 #include "api/parse_handle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "api/file_extension.h"
 #include "api/kind_dispatch.h"
@@ -15,8 +16,10 @@ Status CQvkParse::Forward(Call call) {
 
 template <typename Path>
 Status CQvkParse::OpenFile(Path path, uint32_t disposition, uint32_t access, uint32_t kindCode) {
-  return Guarded([&] {
-    stream_ = MakeObject<CWinFileStream>(path, access, disposition);
+  return Guarded([&]() -> Status {
+    auto file = MakeObject<CWinFileStream>(path, access, disposition);
+    if (kindCode == kNoKind && file->OpenMayChangeFile()) return kErrUnknownFormat;
+    stream_ = std::move(file);
     if (const Status status = stream_->Open()) return status;
     if (const Status status = Dispatch(kindCode, access != kFileAccessRead)) return status;
     return parser_->Parse(*stream_);

@@ -34,9 +34,7 @@ CWinFileStream::CWinFileStream(std::u16string_view path, uint32_t access, uint32
     : CQvkFileStream({}, access, disposition), widePath_(PathIfItFits(path)) {}
 
 Status CWinFileStream::Open() {
-  if (disposition_ > kFileTruncateExisting || access_ > kFileAccessReadWrite) {
-    return kErrInvalidOpenMode;
-  }
+  if (!HasValidMode()) return kErrInvalidOpenMode;
   const auto disposition = static_cast<FileDisposition>(disposition_);
   const auto access = static_cast<FileAccess>(access_);
   const bool opened = path_.empty() ? file_.Open(widePath_, disposition, access)

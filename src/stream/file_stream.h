@@ -17,8 +17,15 @@ class CQvkFileStream : public CQvkStream {
   virtual const std::string& GetPath() const { return path_; }
   virtual uint32_t GetReserved() const { return 0; }
 
+  // Whether Open may create the file or empty it.
+  bool OpenMayChangeFile() const { return HasValidMode() && disposition_ != kFileOpenExisting; }
+
  protected:
   CQvkFileStream(std::string_view path, uint32_t access, uint32_t disposition);
+
+  bool HasValidMode() const {
+    return disposition_ <= kFileTruncateExisting && access_ <= kFileAccessReadWrite;
+  }
 
   const std::string path_;
   const uint32_t disposition_;

@@ -13,7 +13,7 @@ uint32_t OpenStatus(const std::string& path, uint32_t disposition, uint32_t acce
 
 }  // namespace
 
-TEST_CASE("a narrow path is judged by its last dot, a wide one by what follows its first") {
+TEST_CASE("a narrow path is judged by its last dot, a wide one by its name's first") {
   const struct {
     std::string name;
     uint32_t narrow, wide;
@@ -22,7 +22,11 @@ TEST_CASE("a narrow path is judged by its last dot, a wide one by what follows i
       {"b.TcD", kErrNone, kErrNone},
       {"a.tcdx", kErrUnknownFormat, kErrNone},
       {"a.tcd.bak", kErrUnknownFormat, kErrNone},
-      {"my.dir/a.tcd", kErrNone, kErrUnknownFormat},
+      {"a.jpg.tcd", kErrNone, kErrNone},
+      {"a.jpg.tcdx", kErrUnknownFormat, kErrUnknownFormat},
+      {"my.dir/a.tcd.bak", kErrUnknownFormat, kErrNone},
+      {"old.gx2\\a.tcd", kErrNone, kErrNone},
+      {"old.tcd/a", kErrUnknownFormat, kErrUnknownFormat},
       {"a.tc", kErrUnknownFormat, kErrUnknownFormat},
       {"tcd", kErrUnknownFormat, kErrUnknownFormat},
   };
@@ -55,6 +59,29 @@ TEST_CASE("each disposition treats a missing and an existing file in its own way
     const std::string old = folder.Write("old.tcd", Be32(1));
     CHECK(OpenStatus(old, c.disposition, kFileAccessReadWrite) == c.existing);
     CHECK(folder.Read("old.tcd").size() == c.sizeAfter);
+  }
+}
+
+TEST_CASE("a path of no known kind neither makes nor empties a file") {
+  const struct {
+    uint32_t disposition, access, missing, existing;
+  } cases[] = {
+      {kFileCreateNew, kFileAccessWrite, kErrUnknownFormat, kErrUnknownFormat},
+      {kFileCreateAlways, kFileAccessReadWrite, kErrUnknownFormat, kErrUnknownFormat},
+      {kFileOpenExisting, kFileAccessRead, kErrFileNotFound, kErrUnknownFormat},
+      {kFileOpenAlways, kFileAccessRead, kErrUnknownFormat, kErrUnknownFormat},
+      {kFileTruncateExisting, kFileAccessWrite, kErrUnknownFormat, kErrUnknownFormat},
+      {5, kFileAccessWrite, kErrInvalidOpenMode, kErrInvalidOpenMode},
+      {kFileCreateAlways, 3, kErrInvalidOpenMode, kErrInvalidOpenMode},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.disposition);
+    const TempFolder folder;
+    CHECK(OpenStatus(folder.Path("new.txt"), c.disposition, c.access) == c.missing);
+    CHECK(!std::filesystem::exists(folder.Path("new.txt")));
+    const std::u16string old = Widen(folder.Write("keep.txt", Text("kept")));
+    CHECK(Document::FromWidePath(old, c.disposition, c.access).OpenStatus() == c.existing);
+    CHECK(folder.Read("keep.txt") == Text("kept"));
   }
 }
 
