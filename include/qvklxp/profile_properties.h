@@ -4,12 +4,12 @@
  * camera's import blob or any grid. So open the file, set kPropCameraModelId, and then ask for
  * blocks. Set the model again after changing what the grids are made from.
  *
- * - Opening an empty file or stream writes a fresh profile into it at once.
+ * - Opening a file or stream whose length is 0 writes a fresh profile into it at once.
  * - QvkLxpCreateEmptyRef makes a version-2 profile for both kinds.
  * - A profile with a wrong checksum opens, and then gives kErrChecksumMismatch for everything but
  *   sizes and reading its version. One damaged before its checksum gives it on write-back only.
  * - The status of a block is the bitwise OR of its items' statuses, so it can be 116.
- * - Without the colour module blocks are still built, and their computed grids are zero. */
+ * - Without the colour module no grid is computed, so a block that needs one fails. */
 #ifndef QVKLXP_PROFILE_PROPERTIES_H
 #define QVKLXP_PROFILE_PROPERTIES_H
 

@@ -38,4 +38,12 @@ Result CallColourLibrary(Result (*entry)(Parameters...),
   return entry ? entry(arguments...) : Result();
 }
 
+// For the entries that fill a grid or a colour. False, with nothing filled, when it is not bound.
+template <typename... Parameters>
+[[nodiscard]] bool ComputeByColourLibrary(int32_t (*entry)(Parameters...),
+                                          std::type_identity_t<Parameters>... arguments) {
+  CallColourLibrary(entry, arguments...);
+  return entry != nullptr;
+}
+
 }  // namespace qvk

@@ -42,8 +42,9 @@ Status CQvkFileParserKIV::Parse(CQvkStream& stream) {
 void CQvkFileParserKIV::StartEmptyFile() {
   const bool isVersion3 = (version_ & kVersionMajorMask) == kVersion3;
   iface_ = MakeInterface(items_, isVersion3 ? version_ : kVersion2Written);
-  // The stream may be read-only, and the document is of use all the same.
-  Reflect();
+  // A stream without a length only counts as empty, and may hold a profile. The write may fail,
+  // since a document on a read-only stream is of use all the same.
+  if (stream_->KnowsLength()) Reflect();
 }
 
 Status CQvkFileParserKIV::LoadFile() {

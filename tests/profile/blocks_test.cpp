@@ -261,7 +261,7 @@ TEST_CASE("every build computes the same blocks") {
   Put(table, 4 * 5, Le32(-23456));
   Put(table, 4 * 39, Le32(-4321));
   const Bytes blob = CameraBlob(kLongBlob, 1, table);
-  for (const auto& [version, expected] : {std::pair{2, 0xFAFDE1D1u}, {3, 0xFFB95E4Fu}}) {
+  for (const auto& [version, expected] : {std::pair{2, 0x3A5F3B4Du}, {3, 0x019F1483u}}) {
     uint32_t digest = Digest(blob, 0);
     const auto document = FullProfile(version, kModelOfClass[1]);
     document.Set(Raw(0x1071), Join({Le16(4), Pattern(384, 3)}));

@@ -105,15 +105,63 @@ Document Tagged(int version, uint32_t model, uint32_t blobVersion, bool withGX3I
 
 }  // namespace
 
-TEST_CASE("without the colour module grids are zero and custom data cannot be made") {
+TEST_CASE("without the colour module no grid is stored, and a block that needs one fails") {
   const WithoutModule absent;
-  for (const int version : {2, 3}) {
-    const auto document = ReadyProfile(version, kClass7Model);
-    document.Set(kPropCameraImport, CameraBlob(kLongBlob, 1));
-    CHECK(BuildStatus(document) == kErrNone);
-    CHECK(document.Get(Raw(0x1022)) == Zeros(4096));
-    CHECK(document.Get(Raw(0x1F01)) == Zeros(4096));
+  const struct {
+    int version, cameraClass;
+    uint32_t blob, status;
+  } cases[] = {
+      {2, 1, 0, kErrPropertyUnavailable},  {3, 3, 0, kErrPropertyUnavailable},
+      {2, 4, kShortBlob, kErrBuildFailed}, {3, 4, kShortBlob, kErrBuildFailed},
+      {2, 7, 0, kErrBuildFailed},          {3, 7, 0, kErrPropertyUnavailable},
+      {2, 9, kLongBlob, kErrBuildFailed},  {3, 10, 0, kErrBuildFailed},
+  };
+  for (const auto& c : cases) {
+    INFO(c.version, " ", c.cameraClass);
+    const auto document = ReadyProfile(c.version, kModelOfClass[c.cameraClass]);
+    if (c.blob != 0) document.Set(kPropCameraImport, CameraBlob(c.blob, 1));
+    CHECK(BuildStatus(document) == c.status);
+    CHECK(BuildStatus(document, kPropTransferData) != kErrNone);
+    for (const uint32_t grid : {0x1022, 0x102A, 0x1F00, 0x1F01, 0x1F02, 0x1F03, 0x1F04}) {
+      CHECK(document.Size(Raw(grid)).size == 0);
+    }
     CHECK(document.Set(kPropMakeCustomData, {}) == kErrPropertyUnavailable);
+  }
+}
+
+TEST_CASE("without the colour module a block of the host's own grids is built") {
+  const WithoutModule absent;
+  for (const auto& [version, cameraClass] : {std::pair{2, 1}, {2, 3}, {3, 3}, {3, 7}}) {
+    INFO(version, " ", cameraClass);
+    const Bytes grid = Pattern(cameraClass == 1 ? 2916 : 4096, 1);
+    const auto document = ReadyProfile(version, kModelOfClass[cameraClass]);
+    for (const uint32_t item : {0x1022, 0x102A}) document.Set(Raw(item), grid);
+    document.Set(Raw(0x1007), Zeros(1460));
+    document.Set(kPropItem1002Text, Text("own"));
+    CHECK(document.Set(kPropCameraModelId, Le32(kModelOfClass[cameraClass])) == kErrNone);
+    CHECK(BuildStatus(document) == kErrNone);
+    CHECK(document.Get(Raw(0x102A)) == grid);
+  }
+}
+
+TEST_CASE("a module that lacks one entry fails the blocks that need it") {
+  const struct {
+    int version, cameraClass;
+    void (*unbind)();
+  } cases[] = {
+      {2, 7, [] { colourLibrary.calcRGB = nullptr; }},
+      {3, 6, [] { colourLibrary.calcRGB = nullptr; }},
+      {2, 9, [] { colourLibrary.calcRGB = nullptr; }},
+      {2, 7, [] { colourLibrary.calcOrvikExForGX3Camera = nullptr; }},
+      {2, 8, [] { colourLibrary.calcOrvikExForGX3Camera = nullptr; }},
+      {3, 8, [] { colourLibrary.calcOrvikExForGX3 = nullptr; }},
+  };
+  for (const auto& c : cases) {
+    INFO(c.version, " ", c.cameraClass);
+    const RecordingModule recording;
+    const auto document = Tagged(c.version, kModelOfClass[c.cameraClass], kLongBlob);
+    c.unbind();
+    CHECK(BuildStatus(document) == kErrBuildFailed);
   }
 }
 

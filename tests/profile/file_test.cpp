@@ -60,6 +60,13 @@ TEST_CASE("an empty stream becomes a fresh profile at once, even if it cannot be
   CHECK(Document::FromStream(kKindGX2, readOnly).OpenStatus() == kErrNone);
 }
 
+TEST_CASE("opening writes nothing into a stream that cannot tell its length") {
+  FakeStream stream(kGolden);
+  stream.callbacks.getLength = nullptr;
+  CHECK(Document::FromStream(kKindGX2, stream).OpenStatus() == kErrNone);
+  CHECK(stream.content == kGolden);
+}
+
 TEST_CASE("setting a profile's version writes it, and a failed write is reported") {
   FakeStream stream;
   const auto document = Document::FromStream(kKindGX3, stream);

@@ -88,11 +88,10 @@ TEST_CASE("interpolation takes the tetrahedron of the fractions' order") {
 
 TEST_CASE("interpolation stretches the last cell and never leaves the grid") {
   Grid17 lut;
-  for (size_t a = 0; a < 17; ++a)
-    lut.Set(Grid17::Index(a, 0, 0), {16.0 * static_cast<double>(a), 0, 0});
-  const std::pair<double, double> cases[] = {{240, 240},      {247.5, 248}, {255, 256},
-                                             {256, 256},      {1e300, 256}, {-32, 0},
-                                             {-kInfinity, 0}, {kNan, 0}};
+  for (int i = 0; i < 17 * 17 * 17; ++i) lut.Set(i, {16.0 * (i / (17 * 17)), 0, 0});
+  const std::pair<double, double> cases[] = {
+      {240, 240}, {247.5, 248},    {255, 256}, {256, 256}, {1e300, 256},
+      {-32, 0},   {-kInfinity, 0}, {kNan, 0},  {-0.5, 0},  {-36, 0}};
   for (const auto& [value, expected] : cases)
     CHECK(InterpolateGrid(lut, {value, 0, 0})[0] == expected);
 

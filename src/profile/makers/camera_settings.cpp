@@ -110,40 +110,38 @@ ChannelTable CameraSettings::TableOf(const Channel& channel) const {
   return table;
 }
 
-void CameraSettings::CalcGrid(const Channel& channel, const ChannelTable& table,
-                              const uint32_t* recordA, const uint32_t* recordB,
-                              GridDescriptor* grid) const {
-  if (blobForm_->hasListB) {
-    CallColourLibrary(colourLibrary.calcOrvikExForGX3Camera, nullptr, nullptr, nullptr, &table,
-                      channel.number, 0, recordB, recordA, 1, grid);
-  } else {
-    CallColourLibrary(colourLibrary.calcOrvikEx, nullptr, nullptr, &table, channel.number, recordA,
-                      1, grid);
-  }
+template <typename SomeGrid>
+std::optional<SomeGrid> CameraSettings::CalcGrid(const Channel& channel, const ChannelTable& table,
+                                                 const uint32_t* recordA, const uint32_t* recordB,
+                                                 GridMode mode) const {
+  SomeGrid grid;
+  const bool computed =
+      blobForm_->hasListB
+          ? ComputeByColourLibrary(colourLibrary.calcOrvikExForGX3Camera, nullptr, nullptr, nullptr,
+                                   &table, channel.number, 0, recordB, recordA, 1,
+                                   grid.Describe(mode))
+          : ComputeByColourLibrary(colourLibrary.calcOrvikEx, nullptr, nullptr, &table,
+                                   channel.number, recordA, 1, grid.Describe(mode));
+  if (!computed) return std::nullopt;
+  return grid;
 }
 
-Grid10 CameraSettings::CameraGrid10(const Channel& channel) const {
+std::optional<Grid10> CameraSettings::CameraGrid10(const Channel& channel) const {
   const CameraRecordA recordA = List(segment_, kListA, channel).Record(kGrid10Entries);
   CameraRecordB recordB;
   if (blobForm_->hasListB) recordB = List(segment_, kListB, channel).Record(kGrid10Entries);
-  Grid10 grid;
-  CalcGrid(channel, TableOf(channel), recordA.data(), recordB.data(), grid.Describe(kGridMode1));
-  return grid;
+  return CalcGrid<Grid10>(channel, TableOf(channel), recordA.data(), recordB.data(), kGridMode1);
 }
 
-Grid10 CameraSettings::NeutralCameraGrid10(const Channel& channel) const {
-  Grid10 grid;
-  CalcGrid(channel, DiagonalTable(kNeutralFactor), nullptr, nullptr, grid.Describe(kGridMode1));
-  return grid;
+std::optional<Grid10> CameraSettings::NeutralCameraGrid10(const Channel& channel) const {
+  return CalcGrid<Grid10>(channel, DiagonalTable(kNeutralFactor), nullptr, nullptr, kGridMode1);
 }
 
 std::optional<Grid17> CameraSettings::CameraGrid17(const Channel& channel) const {
   if (!blobForm_->hasListB) return std::nullopt;
   const CameraRecordA recordA = List(segment_, kListA, channel).Record();
   const CameraRecordB recordB = List(segment_, kListB, channel).Record();
-  Grid17 grid;
-  CalcGrid(channel, TableOf(channel), recordA.data(), recordB.data(), grid.Describe(kGridMode17));
-  return grid;
+  return CalcGrid<Grid17>(channel, TableOf(channel), recordA.data(), recordB.data(), kGridMode17);
 }
 
 }  // namespace qvk

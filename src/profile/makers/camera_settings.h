@@ -18,9 +18,10 @@ class CameraSettings {
 
   bool BlobChannelEnabled(const Channel& channel) const;
 
-  Grid10 CameraGrid10(const Channel& channel) const;
+  // Each gives nothing when the colour module cannot compute it.
+  std::optional<Grid10> CameraGrid10(const Channel& channel) const;
   // The grid of a camera that changes next to nothing.
-  Grid10 NeutralCameraGrid10(const Channel& channel) const;
+  std::optional<Grid10> NeutralCameraGrid10(const Channel& channel) const;
   // Nothing for the short form.
   std::optional<Grid17> CameraGrid17(const Channel& channel) const;
 
@@ -30,8 +31,10 @@ class CameraSettings {
   bool SetBlobForm(ByteView blob);
   bool CountsFit() const;
   ChannelTable TableOf(const Channel& channel) const;
-  void CalcGrid(const Channel& channel, const ChannelTable& table, const uint32_t* recordA,
-                const uint32_t* recordB, GridDescriptor* grid) const;
+  template <typename SomeGrid>
+  std::optional<SomeGrid> CalcGrid(const Channel& channel, const ChannelTable& table,
+                                   const uint32_t* recordA, const uint32_t* recordB,
+                                   GridMode mode) const;
 
   const BlobForm* blobForm_ = nullptr;
   ByteView segment_;

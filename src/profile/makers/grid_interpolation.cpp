@@ -13,7 +13,7 @@ constexpr int32_t kIntCellSize = 1 << kIntCellShift;
 // Far outside any grid, and still safe to convert.
 constexpr double kFarthestValue = 1 << 20;
 
-// A place on one axis: a cell, which may lie outside the grid, and the way into it.
+// A place on one axis: a cell, which may lie beyond the grid, and the way into it.
 template <typename Value>
 struct Coordinate {
   int32_t cell;
@@ -31,7 +31,7 @@ Triple<Value> WeighCorners(const Lut& lut, const Triple<Coordinate<Value>>& plac
   }
   Triple<int32_t> corner{};
   for (size_t axis = 0; axis < corner.size(); ++axis) {
-    corner[axis] = std::clamp(place[axis].cell, 0, kLast);
+    corner[axis] = std::min(place[axis].cell, kLast);
   }
   Triple<Value> sum{};
   const auto addCorner = [&](Value weight) {
@@ -56,7 +56,7 @@ Coordinate<double> Locate17(double value) {
     const auto cell = static_cast<int32_t>(v / kSpacing17);
     return Coordinate<double>{cell, v - cell * kSpacing17};
   };
-  const Coordinate<double> place = split(Limit(value, -kFarthestValue, kFarthestValue));
+  const Coordinate<double> place = split(Limit(value, 0, kFarthestValue));
   return place.cell == kLastCell ? split(value + place.fraction / (kSpacing17 - 1)) : place;
 }
 

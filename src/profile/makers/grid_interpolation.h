@@ -1,4 +1,5 @@
-// Looks colours up in a grid, by tetrahedral interpolation. No input reaches outside the grid.
+// Looks colours up in a grid, by tetrahedral interpolation. No input reaches outside the grid,
+// and a negative one counts as 0.
 #pragma once
 
 #include "profile/makers/grid.h"

@@ -1,5 +1,6 @@
 #include "profile/makers/profile_maker.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "parsers/property_value.h"
@@ -36,14 +37,15 @@ bool CProfileMaker::InitDefaults() {
 
 bool CProfileMaker::InitNinePointDefaults(Tables300& tables) {
   Grid9 grid;
+  bool computed = false;
   for (const Channel& channel : kChannels) {
-    CalcProfileGrid(tables, channel, grid.Describe(kGridMode0));
-    Store(channel.gridItem, BytesOf(PackGrid9Ycc(grid)));
+    computed = CalcProfileGrid(tables, channel, grid.Describe(kGridMode0));
+    if (computed) Store(channel.gridItem, BytesOf(PackGrid9Ycc(grid)));
   }
   // As the colour module has left it.
   Store(kItemBlockTable300, BytesOf(tables.first));
   Store(kItemBlockChannelTable, BytesOf(GetChannelTable(items_, kChannels.back())));
-  return StoreBlockFlags(HasCustomFlag(items_, kChannels.back()));
+  return StoreBlockFlags(HasCustomFlag(items_, kChannels.back())) && computed;
 }
 
 bool CProfileMaker::MakeCustomData() {
@@ -69,24 +71,26 @@ bool CProfileMaker::MakeCustomData() {
 
 bool CProfileMaker::BuildGrids4096() {
   const std::optional<CameraSettings> camera = CameraSettings::Find(items_);
-  for (const Channel& channel : kChannels) {
-    const bool withCamera = camera && camera->BlobChannelEnabled(channel);
-    if (withCamera && IsGroupA()) {
-      Store(channel.computedGridItem,
-            BytesOf(ComposeThroughGridItem(camera->CameraGrid10(channel), channel)));
-      continue;
-    }
-    std::optional<Tables300> tables = GetTables300(items_);
-    if (!tables) return false;
-    if (withCamera) {
-      Store(channel.computedGridItem,
-            BytesOf(ConvertByCalcRgb(camera->CameraGrid10(channel), channel, *tables,
-                                     /*withGX3Data=*/false)));
-    } else {
-      StoreProfileGrid10(*tables, channel, Grid4096Mode(), channel.computedGridItem);
-      StoreCustomFlag(HasCustomFlag(items_, channel));
-    }
+  return std::ranges::all_of(kChannels, [&](const Channel& channel) {
+    return camera && camera->BlobChannelEnabled(channel) ? BuildGridWithCamera(*camera, channel)
+                                                         : BuildGridWithoutCamera(channel);
+  });
+}
+
+bool CProfileMaker::BuildGridWithCamera(const CameraSettings& camera, const Channel& channel) {
+  const std::optional<Grid10> grid = camera.CameraGrid10(channel);
+  if (!grid) return false;
+  return StoreGrid(channel.computedGridItem,
+                   IsGroupA() ? ComposeThroughGridItem(*grid, channel)
+                              : ConvertByCalcRgb(*grid, channel, /*withGX3Data=*/false));
+}
+
+bool CProfileMaker::BuildGridWithoutCamera(const Channel& channel) {
+  std::optional<Tables300> tables = GetTables300(items_);
+  if (!tables || !StoreProfileGrid10(*tables, channel, Grid4096Mode(), channel.computedGridItem)) {
+    return false;
   }
+  StoreCustomFlag(HasCustomFlag(items_, channel));
   return true;
 }
 
@@ -111,9 +115,8 @@ bool CProfileMaker::BuildGrid1F02() {
   const std::optional<Tables300> tables = GetTables300(items_);
   if (!camera || !tables) return false;
   const bool withGX3Data = tables->middle.has_value();
-  Store(kItemExtraGrid,
-        BytesOf(ConvertByCalcRgb(camera->CameraGrid10(channel), channel, *tables, withGX3Data)));
-  return true;
+  const std::optional<Grid10> grid = camera->CameraGrid10(channel);
+  return grid && StoreGrid(kItemExtraGrid, ConvertByCalcRgb(*grid, channel, withGX3Data));
 }
 
 bool CProfileMaker::BuildGrids33() {
@@ -125,25 +128,24 @@ bool CProfileMaker::BuildGrids33() {
   return true;
 }
 
-void CProfileMaker::CalcProfileGrid(Tables300& tables, const Channel& channel,
+bool CProfileMaker::CalcProfileGrid(Tables300& tables, const Channel& channel,
                                     GridDescriptor* grid) {
   const ChannelTable table = GetChannelTable(items_, channel);
   const Bytes customData = GetCustomData(items_, channel);
-  CallColourLibrary(colourLibrary.calcOrvikEx, &tables.first, &tables.last, &table, channel.number,
-                    customData.data(), 1, grid);
+  return ComputeByColourLibrary(colourLibrary.calcOrvikEx, &tables.first, &tables.last, &table,
+                                channel.number, customData.data(), 1, grid);
 }
 
 bool CProfileMaker::StoreProfileGrid10(Tables300& tables, const Channel& channel, GridMode mode,
                                        uint32_t id) {
   Grid10 grid;
-  CalcProfileGrid(tables, channel, grid.Describe(mode));
-  return Store(id, BytesOf(PackGrid10Ycc(grid, ModelYccSet())));
+  return CalcProfileGrid(tables, channel, grid.Describe(mode)) &&
+         Store(id, BytesOf(PackGrid10Ycc(grid, ModelYccSet())));
 }
 
 bool CProfileMaker::ComputeGrid(const Channel& channel, GridDescriptor* grid) {
   std::optional<Tables300> tables = GetTables300(items_);
-  if (!tables) return false;
-  CalcProfileGrid(*tables, channel, grid);
+  if (!tables || !CalcProfileGrid(*tables, channel, grid)) return false;
   return StoreCustomFlag(HasCustomFlag(items_, channel));
 }
 
@@ -169,22 +171,26 @@ PackedGrid CProfileMaker::ComposeThroughGridItem(const Grid10& camera,
       ComposeGrid10Int(camera, lut, IsGroupA() ? Rounding::kTruncate : Rounding::kNearest));
 }
 
-PackedGrid CProfileMaker::ConvertByCalcRgb(const Grid10& camera, const Channel& channel,
-                                           const Tables300& tables, bool withGX3Data) {
+std::optional<PackedGrid> CProfileMaker::ConvertByCalcRgb(const Grid10& camera,
+                                                          const Channel& channel,
+                                                          bool withGX3Data) {
+  const std::optional<Tables300> tables = GetTables300(items_);
+  if (!tables) return std::nullopt;
   const ChannelTable table = GetChannelTable(items_, channel);
   const Bytes customData = GetCustomData(items_, channel);
   const Bytes customDataGX3 = GetCustomDataGX3(items_, channel, CustomDataUse::kCalcRgb);
-  const Table300* middle = withGX3Data && tables.middle ? &*tables.middle : nullptr;
+  const Table300* middle = withGX3Data && tables->middle ? &*tables->middle : nullptr;
   const double scale = GridScale();
   const YccSet set = ChannelYccSet(channel);
   IntGrid10 converted;
   for (size_t index = 0; index < Grid10::kCount; ++index) {
     const auto [r, g, b] = camera.At(index);
     Triple<double> rgb{};
-    CallColourLibrary(colourLibrary.calcRGB, r / scale, g / scale, b / scale, &tables.first, middle,
-                      &tables.last, &table, channel.number, 0,
-                      withGX3Data ? customDataGX3.data() : nullptr, customData.data(), &rgb[0],
-                      &rgb[1], &rgb[2]);
+    const bool computed = ComputeByColourLibrary(
+        colourLibrary.calcRGB, r / scale, g / scale, b / scale, &tables->first, middle,
+        &tables->last, &table, channel.number, 0, withGX3Data ? customDataGX3.data() : nullptr,
+        customData.data(), &rgb[0], &rgb[1], &rgb[2]);
+    if (!computed) return std::nullopt;
     for (double& value : rgb) value = Limit(value * scale, 0, kGrid10Top);
     converted.Set(index, ToIntGridPoint(rgb, set));
   }
@@ -193,6 +199,10 @@ PackedGrid CProfileMaker::ConvertByCalcRgb(const Grid10& camera, const Channel& 
 
 bool CProfileMaker::Store(uint32_t id, ByteView data) {
   return items_.SetItemData(id, data, kOrderNative, IfMissing::kFail) == kErrNone;
+}
+
+bool CProfileMaker::StoreGrid(uint32_t id, const std::optional<PackedGrid>& grid) {
+  return grid && Store(id, BytesOf(*grid));
 }
 
 bool CProfileMaker::StoreBlockFlags(bool customFlag) {

@@ -6,24 +6,22 @@
 namespace qvk {
 namespace {
 
-template <typename SomeGrid>
-SomeGrid GridFromFileTable(const uint16_t* fileTable, const Channel& channel, GridMode mode) {
-  SomeGrid grid;
-  CallColourLibrary(colourLibrary.calcOrvikFromFileLUT, fileTable, 0, channel.number,
-                    grid.Describe(mode));
-  return grid;
+bool CalcFromFileTable(const uint16_t* fileTable, const Channel& channel, GridDescriptor* grid) {
+  return ComputeByColourLibrary(colourLibrary.calcOrvikFromFileLUT, fileTable, 0, channel.number,
+                                grid);
 }
 
 }  // namespace
 
-void CProfileMakerGX3::CalcProfileGrid(Tables300& tables, const Channel& channel,
+bool CProfileMakerGX3::CalcProfileGrid(Tables300& tables, const Channel& channel,
                                        GridDescriptor* grid) {
   const Table300 middle = tables.middle.value_or(Table300{});
   const ChannelTable table = GetChannelTable(items_, channel);
   const Bytes customDataGX3 = GetCustomDataGX3(items_, channel, CustomDataUse::kGrid);
   const Bytes customData = GetCustomData(items_, channel);
-  CallColourLibrary(colourLibrary.calcOrvikExForGX3, &tables.first, &middle, &tables.last, &table,
-                    channel.number, 0, customDataGX3.data(), customData.data(), 1, grid);
+  return ComputeByColourLibrary(colourLibrary.calcOrvikExForGX3, &tables.first, &middle,
+                                &tables.last, &table, channel.number, 0, customDataGX3.data(),
+                                customData.data(), 1, grid);
 }
 
 bool CProfileMakerGX3::InitFromFileLut() {
@@ -31,23 +29,29 @@ bool CProfileMakerGX3::InitFromFileLut() {
   for (const Channel& channel : kChannels) {
     const auto fileTable = GetLutTable(items_, channel);
     if (!fileTable) return false;
-    stored = Store(channel.gridItem, BytesOf(PackFileTable(fileTable->data(), channel)));
+    stored = StoreGrid(channel.gridItem, PackFileTable(fileTable->data(), channel));
   }
-  if (HasNinePointGrids(CameraClass(cameraModelId_))) return StoreBlockFlags(false);
+  if (HasNinePointGrids(CameraClass(cameraModelId_))) return StoreBlockFlags(false) && stored;
   return StoreCustomFlag(false) && stored;
 }
 
-PackedGrid CProfileMakerGX3::PackFileTable(const uint16_t* fileTable,
-                                           const Channel& channel) const {
+std::optional<PackedGrid> CProfileMakerGX3::PackFileTable(const uint16_t* fileTable,
+                                                          const Channel& channel) const {
   if (HasNinePointGrids(CameraClass(cameraModelId_))) {
-    return PackGrid9Ycc(GridFromFileTable<Grid9>(fileTable, channel, kGridMode0));
+    Grid9 grid;
+    if (CalcFromFileTable(fileTable, channel, grid.Describe(kGridMode0))) return PackGrid9Ycc(grid);
+  } else if (cameraModelId_ == kCameraModelLut17) {
+    Grid17 grid;
+    if (CalcFromFileTable(fileTable, channel, grid.Describe(kGridMode17))) {
+      return PackGrid17Ycc(grid, ChannelYccSet(channel));
+    }
+  } else {
+    Grid10 grid;
+    if (CalcFromFileTable(fileTable, channel, grid.Describe(Grid4096Mode()))) {
+      return PackGrid10Ycc(grid, ModelYccSet());
+    }
   }
-  if (cameraModelId_ == kCameraModelLut17) {
-    return PackGrid17Ycc(GridFromFileTable<Grid17>(fileTable, channel, kGridMode17),
-                         ChannelYccSet(channel));
-  }
-  return PackGrid10Ycc(GridFromFileTable<Grid10>(fileTable, channel, Grid4096Mode()),
-                       ModelYccSet());
+  return std::nullopt;
 }
 
 bool CProfileMakerGX3::BuildGridsFrom(CameraGrid cameraGrid) {
@@ -57,15 +61,12 @@ bool CProfileMakerGX3::BuildGridsFrom(CameraGrid cameraGrid) {
       CopyGridItem(channel);
       continue;
     }
-    const Grid10 grid = ((*camera).*cameraGrid)(channel);
-    if (IsGroupA() || transferFlag_) {
-      Store(channel.computedGridItem, BytesOf(ComposeThroughGridItem(grid, channel)));
-      continue;
-    }
-    const std::optional<Tables300> tables = GetTables300(items_);
-    if (!tables) return false;
-    Store(channel.computedGridItem,
-          BytesOf(ConvertByCalcRgb(grid, channel, *tables, /*withGX3Data=*/true)));
+    const std::optional<Grid10> grid = ((*camera).*cameraGrid)(channel);
+    if (!grid) return false;
+    const std::optional<PackedGrid> packed =
+        IsGroupA() || transferFlag_ ? ComposeThroughGridItem(*grid, channel)
+                                    : ConvertByCalcRgb(*grid, channel, /*withGX3Data=*/true);
+    if (!StoreGrid(channel.computedGridItem, packed)) return false;
   }
   return true;
 }

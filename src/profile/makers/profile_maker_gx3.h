@@ -16,11 +16,11 @@ class CProfileMakerGX3 final : public CProfileMaker {
   bool BuildGridsNeutral() { return BuildGridsFrom(&CameraSettings::NeutralCameraGrid10); }
 
  private:
-  using CameraGrid = Grid10 (CameraSettings::*)(const Channel&) const;
+  using CameraGrid = std::optional<Grid10> (CameraSettings::*)(const Channel&) const;
 
-  void CalcProfileGrid(Tables300& tables, const Channel& channel, GridDescriptor* grid) override;
+  bool CalcProfileGrid(Tables300& tables, const Channel& channel, GridDescriptor* grid) override;
   bool InitFromFileLut();
-  PackedGrid PackFileTable(const uint16_t* fileTable, const Channel& channel) const;
+  std::optional<PackedGrid> PackFileTable(const uint16_t* fileTable, const Channel& channel) const;
   bool BuildGridsFrom(CameraGrid cameraGrid);
   void CopyGridItem(const Channel& channel);
 
