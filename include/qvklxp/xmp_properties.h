@@ -6,7 +6,8 @@
  *   - Names are matched by their usual prefixes, not by namespace: a packet that calls Dublin Core
  *     anything but "dc" has no dc properties.
  *   - Structures are flattened: a field is read as the top-level property of its name, the last
- *     one counting, and is written back as such. Only the contact fields are put together again.
+ *     one counting, unless the packet gives that property itself. It is written back as such, and
+ *     only the contact fields are put together again. Nothing in xmpMM:Pantry is read.
  *   - Values are in the ANSI code page. A character that it lacks is replaced, in the file too
  *     once that is written back.
  *

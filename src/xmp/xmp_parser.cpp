@@ -8,6 +8,7 @@
 #include "xmp/packet_reader.h"
 #include "xmp/packet_writer.h"
 #include "xmp/value_rules.h"
+#include "xmp/xml/encoding.h"
 
 namespace qvk {
 
@@ -15,30 +16,35 @@ Status CQvkFileParserXMP::Parse(CQvkStream& stream) {
   stream_ = Hold(stream);
   Bytes packet;
   if (const Status status = ReadDocument(stream, packet)) return status;
+  // It would open empty, and a write-back would destroy it.
+  if (IsUtf16(AsText(packet))) return kErrUnknownFormat;
   if (!packet.empty()) ReadXmpPacket(AsText(packet), /*textGiven=*/false, rows_);
   return kErrNone;
 }
 
 Status CQvkFileParserXMP::Reflect() {
   if (!stream_) return kErrFileNotFound;
-  size_t oldLength = 0;
-  if (const Status status = MeasureOldText(oldLength)) return status;
   std::string packet = WriteXmpPacket(rows_);
-  // Streams cannot be shortened, so blank out what is left of a longer, older packet.
-  if (packet.size() < oldLength) packet.resize(oldLength, ' ');
+  if (const Status status = CoverOldContent(packet)) return status;
   longestWrite_ = std::max(longestWrite_, packet.size());
   return WriteDocument(*stream_, AsBytes(packet));
 }
 
-Status CQvkFileParserXMP::MeasureOldText(size_t& length) {
+// Streams cannot be shortened, so what is left of a longer, older content is overwritten.
+Status CQvkFileParserXMP::CoverOldContent(std::string& packet) {
+  const auto padTo = [&](size_t length, char filler) {
+    if (packet.size() < length) packet.resize(length, filler);
+  };
   if (stream_->GetObjectType() == kObjectTypeMemoryStream) {
-    length = TextUpToNul(static_cast<CQvkMemoryStream&>(*stream_).GetBuffer()).size();
+    const ByteView buffer = static_cast<CQvkMemoryStream&>(*stream_).GetBuffer();
+    padTo(TextUpToNul(buffer).size(), ' ');
+    padTo(buffer.size(), '\0');
     return kErrNone;
   }
-  uint32_t streamLength = 0;
-  if (const Status status = QueryLength(*stream_, streamLength)) return status;
+  uint32_t length = 0;
+  if (const Status status = QueryLength(*stream_, length)) return status;
   // A stream that has no length opened empty, so it holds only what was written to it since.
-  length = stream_->KnowsLength() ? streamLength : longestWrite_;
+  padTo(stream_->KnowsLength() ? length : longestWrite_, ' ');
   return kErrNone;
 }
 

@@ -19,7 +19,7 @@ class CQvkFileParserXMP final : public CQvkFileParser {
 
  private:
   const std::string* FindText(uint32_t id);
-  Status MeasureOldText(size_t& length);
+  Status CoverOldContent(std::string& packet);
 
   XmpRows rows_;
   // What the last size call for kXmpPropPacket produced, and how it ended.

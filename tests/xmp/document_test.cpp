@@ -134,11 +134,11 @@ TEST_CASE("a write-back blanks what is left of a longer packet") {
                                    kFileAccessReadWrite));
     CHECK(AsString(folder.Read("a.xmp")) == blanked);
   }
-  SUBCASE("in a host buffer, up to its first NUL") {
-    const std::string rest("\0rest", 5);
+  SUBCASE("in a host buffer, up to its first NUL, and clears the rest") {
+    const std::string rest = '\0' + older;
     const auto document = Document::FromBuffer(kKindXMP, Text(older + rest));
     removeTitle(document);
-    CHECK(AsString(document.Buffer()) == blanked + rest);
+    CHECK(AsString(document.Buffer()) == blanked + std::string(rest.size(), '\0'));
   }
   SUBCASE("in a host stream, even one that cannot tell its length") {
     for (const bool knowsLength : {true, false}) {
@@ -151,6 +151,18 @@ TEST_CASE("a write-back blanks what is left of a longer packet") {
       CHECK(AsString(stream.content) == blanked);
     }
   }
+}
+
+TEST_CASE("UTF-16 does not open, but NULs and a binary header do") {
+  const auto status = [](const Bytes& start) {
+    return Document::FromBuffer(kKindXMP, Sized(start, 8)).OpenStatus();
+  };
+  for (const Bytes& start : {Bytes{0xFF, 0xFE}, Bytes{0xFE, 0xFF}, Bytes{'<', 0}, Bytes{0, '<'}}) {
+    CHECK(status(start) == kErrUnknownFormat);
+  }
+  CHECK(status({}) == kErrNone);
+  CHECK(ValuesIn(AsString({0xFF, 0, 0}) + "<a dc:source='a'>") ==
+        XmpValues{{kXmpPropDcSource, "a"}});
 }
 
 TEST_CASE("a host buffer that is too small for the packet stays as it was") {

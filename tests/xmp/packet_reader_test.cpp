@@ -33,6 +33,20 @@ std::string Title(const std::string& items) {
   return "<dc:title>\n <rdf:Alt>\n  " + items + "\n </rdf:Alt>\n</dc:title>\n";
 }
 
+std::string Description(const std::string& children, const std::string& attributes = "") {
+  return "<rdf:Description " + attributes + ">" + children + "</rdf:Description>";
+}
+
+std::string Item(const std::string& content) { return "<rdf:li>" + content + "</rdf:li>"; }
+
+std::string Fields(const std::string& name, const std::string& fields) {
+  return "<" + name + " rdf:parseType='Resource'>" + fields + "</" + name + ">";
+}
+
+std::string Bag(const std::string& name, const std::string& items) {
+  return "<" + name + "><rdf:Bag>" + items + "</rdf:Bag></" + name + ">";
+}
+
 }  // namespace
 
 TEST_CASE("a property is read from an attribute or an element of exactly its name") {
@@ -80,6 +94,90 @@ TEST_CASE("comments and CDATA sections do not end a text") {
        Source("a<![CDATA[<b> &amp; ]] ]]]> <![CDATA[]]>"),
        {{kSource, "a<b> &amp; ]] ] "}}},
       {"in an item", Subject("<rdf:li>a<!---->b<![CDATA[c]]></rdf:li>"), {{kSubject, "abc"}}},
+  });
+}
+
+TEST_CASE("instructions and a DOCTYPE are passed over, whatever they hold") {
+  const auto passed = [](const std::string& markup) {
+    return Case{markup, markup + "<a dc:source='a'/><?xpacket end='w'?>", {{kSource, "a"}}};
+  };
+  CheckReads({
+      passed("<?note a < b?>"),
+      passed("<?note a='b?>"),
+      passed("<?note > <dc:coverage>x</dc:coverage> <a b='c' dc:title='x'/> <?b ?>"),
+      passed("<?note <?xpacket ?>"),
+      passed("<?xpacket begin='' id='lacks its closer'><?note>"),
+      passed("<!DOCTYPE a SYSTEM '<['>"),
+      passed("<!DOCTYPE a [<!ENTITY b \"]> it's <dc:coverage>x</dc:coverage>\">]>"),
+      passed("<!DOCTYPE a [<!-- it's ]> --><?note \" ]> ?><!ATTLIST a b CDATA '>'>\n] >"),
+      passed("<!DOCTYPE never [ closed>"),
+      {"no closer at all", "<?note a>" + Source("a"), {{kSource, "a"}}},
+      {"inside a text", Source("a<?note?>b"), {{kSource, "ab"}}},
+      {"nothing is expanded", "<!DOCTYPE a [<!ENTITY b 'c'>]>" + Source("&b;"), {{kSource, "&b;"}}},
+  });
+}
+
+TEST_CASE("a nested value never replaces the document's own, whichever comes first") {
+  const std::string nestedItems =
+      Subject(Item("x")) + Title("<rdf:li xml:lang='x-default'>x</rdf:li>");
+  const std::string attributes = "dc:source='x' dc:coverage='x' dc:subject='x' dc:title='x'";
+  const std::string own =
+      Description(Source("a") + Subject(Item("b") + Item("c")), "dc:coverage='d' dc:title='e'");
+  const XmpValues values = {{kSource, "a"}, {kSubject, "b\nc"}, {kCoverage, "d"}, {kTitle, "e"}};
+  for (const std::string& structure :
+       {Fields("my:Placed", Source("x") + nestedItems), "<my:Placed " + attributes + "/>",
+        Bag("my:Placed", Item(Description(Source("x") + nestedItems, attributes))),
+        "<?note " + attributes + "?>"}) {
+    const std::string nested = Description(structure);
+    CheckReads({{structure, nested + own, values}, {structure, own + nested, values}});
+  }
+
+  const auto contact = [](const std::string& city) {
+    return "<Iptc4xmpCore:CreatorContactInfo Iptc4xmpCore:CiAdrCity='" + city + "'/>";
+  };
+  CheckReads({
+      {"inside its own list",
+       Description(Subject(Item("a") + Item(Description(Subject(Item("x")), "dc:subject='x'")))),
+       {{kSubject, "a"}}},
+      {"on its own element",
+       Description("<dc:source dc:source='x'>a</dc:source>"),
+       {{kSource, "a"}}},
+      {"in a part of a packet",
+       Source("a") + Bag("my:Placed", Item(Description(Source("x")))),
+       {{kSource, "a"}}},
+      {"the document's contact",
+       Description(contact("a") + Fields("my:Placed", contact("x"))),
+       {{kXmpPropIptcCoreCiAdrCity, "a"}}},
+      {"among equals the last counts",
+       Description(Source("x") + Fields("my:A", "<dc:title>x</dc:title>")) +
+           Description(Source("a") + "<my:B dc:title='b'/>"),
+       {{kSource, "a"}, {kTitle, "b"}}},
+  });
+}
+
+TEST_CASE("nothing in the pantry is read, but what follows it is") {
+  const std::string inner = Bag("xmpMM:Pantry", Item(Source("x")));
+  const std::string pantry =
+      Bag("xmpMM:Pantry", Item(Description(inner + Subject(Item("x")), "dc:title='x'")));
+  CHECK(ValuesIn(Description(pantry + "<xmpMM:Pantry/>" + Fields("my:A", Source("a")))) ==
+        XmpValues{{kSource, "a"}});
+}
+
+TEST_CASE("a list collects its own items, and only those") {
+  const std::string location =
+      Fields("rdf:li", Bag("Iptc4xmpExt:LocationId", Item("x")) + Source("a"));
+  CheckReads({
+      {"a field of an item",
+       Description(Bag("Iptc4xmpExt:LocationCreated", location)),
+       {{kSource, "a"}}},
+      {"a field of the list", Description(Fields("dc:subject", Bag("my:A", Item("x")))), {}},
+      {"around a list in an item",
+       Description(Subject(Item("a") + Fields("rdf:li", Bag("dc:type", Item("b"))) + Item("c"))),
+       {{kSubject, "a\nc"}, {kXmpPropDcType, "b"}}},
+      {"a list with a qualifier",
+       Description(Fields("dc:subject", Bag("my:A", Item("x")) + Bag("rdf:value", Item("a")))),
+       {{kSubject, "a"}}},
+      {"after a tag that is left open", Subject(Item("a<br>") + Item("b")), {{kSubject, "a\nb"}}},
   });
 }
 

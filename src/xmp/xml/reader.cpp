@@ -7,24 +7,28 @@
 #include "os/utf8.h"
 #include "xmp/xml/encoding.h"
 #include "xmp/xml/entities.h"
-#include "xmp/xml/tag_syntax.h"
 
 namespace qvk {
-
-// Markup that runs to its closer, whatever it holds.
-struct CQvkXmlReader::Section {
-  std::string_view opener;
-  std::string_view closer;
-};
 
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
 
+constexpr std::string_view kDocumentTypeOpener = "<!DOCTYPE";
+
 // True of most values, which then need no copy.
 bool IsSameDecoded(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](signed char byte) { return byte > 0 && byte != '&'; });
+}
+
+// Where in the text the instruction starts that its final "?>" belongs to. One that ends with a
+// bare
+// '>' must not run on to the packet's trailer, and take the whole packet with it.
+size_t OwnerOfCloser(std::string_view text) {
+  const size_t last = text.rfind('<');
+  const bool isWrapper = text.substr(last + 1).starts_with(kPacketInstruction);
+  return isWrapper && text.find('>') < last ? last : 0;
 }
 
 // Empty when the tag does not tell.
@@ -44,13 +48,13 @@ std::string_view EncodingNamedBy(const CQvkXmlNode& node) {
 }  // namespace
 
 bool CQvkXmlReader::Read() {
-  static constexpr Section kComment = {"<!--", "-->"};
-  static constexpr Section kCData = {"<![CDATA[", "]]>"};
   kind = kXmlNodeNone;
   repeatsTag = false;
   if (!rest_.starts_with('<')) return ReadText();
   if (rest_.starts_with(kComment.opener)) return ReadSection(kComment);
   if (rest_.starts_with(kCData.opener)) return ReadSection(kCData);
+  if (rest_.starts_with(kInstruction.opener)) return ReadInstruction();
+  if (rest_.starts_with(kDocumentTypeOpener)) return ReadDocumentType();
   return ReadTag();
 }
 
@@ -67,15 +71,41 @@ bool CQvkXmlReader::ReadText() {
   return true;
 }
 
-bool CQvkXmlReader::ReadSection(const Section& section) {
-  const size_t start = section.opener.size();
-  const size_t end = rest_.find(section.closer, start);
-  if (end == npos) return false;
-  TakeRawText(end + section.closer.size());
+bool CQvkXmlReader::ReadSection(const XmlSection& section) {
+  const size_t length = section.LengthIn(rest_);
+  if (length == npos) return false;
+  TakeRawText(length);
   node.Reset(section.opener.substr(1));
   if (node.GetKind() == kXmlNodeCData) {
-    node.SetValue(node.Keep(Decode(rawText.substr(start, end - start), /*hasReferences=*/false)));
+    node.SetValue(node.Keep(Decode(section.ContentOf(rawText), /*hasReferences=*/false)));
   }
+  MoveToElement();
+  return true;
+}
+
+bool CQvkXmlReader::ReadInstruction() {
+  if (rest_.size() > restAtNextClosedInstruction_) return ReadTag();
+  const size_t length = kInstruction.LengthIn(rest_);
+  const size_t closerOwner = length == npos ? rest_.size() : OwnerOfCloser(rest_.substr(0, length));
+  if (closerOwner != 0) {
+    restAtNextClosedInstruction_ = rest_.size() - closerOwner;
+    return ReadTag();
+  }
+  TakeRawText(length);
+  ParseTag(rawText, node);
+  // Markup that it holds has attributes of its own.
+  if (rawText.find('<', 1) != npos) node.attributes.clear();
+  DecodeAttributes();
+  MoveToElement();
+  return true;
+}
+
+bool CQvkXmlReader::ReadDocumentType() {
+  const size_t end = hadOpenDocumentType_ ? npos : FindDocumentTypeEnd(rest_);
+  hadOpenDocumentType_ = end == npos;
+  if (hadOpenDocumentType_) return ReadTag();
+  TakeRawText(end + 1);
+  node.Reset(kDocumentTypeOpener.substr(1));
   MoveToElement();
   return true;
 }

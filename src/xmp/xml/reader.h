@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "xmp/xml/items.h"
+#include "xmp/xml/tag_syntax.h"
 
 namespace qvk {
 
-// A forward-only pull reader. It does not validate, and knows neither namespaces nor DTDs.
+// A forward-only pull reader. It does not validate, knows no namespaces, and passes over a DTD.
 // Values come unescaped and in the ANSI code page, and last until the next Read; names are views
 // of the document, which must outlive the reader.
 class CQvkXmlReader {
@@ -40,10 +41,10 @@ class CQvkXmlReader {
   std::string_view encoding;
 
  private:
-  struct Section;
-
   bool ReadText();
-  bool ReadSection(const Section& section);
+  bool ReadSection(const XmlSection& section);
+  bool ReadInstruction();
+  bool ReadDocumentType();
   bool ReadTag();
   bool TakeTag();
   void DecodeAttributes();
@@ -53,6 +54,10 @@ class CQvkXmlReader {
 
   std::string_view rest_;
   std::string decodedText_;
+  // Markup that lacks its end is read as a plain tag. These keep the search for that end from being
+  // repeated, which would take quadratic time.
+  size_t restAtNextClosedInstruction_ = SIZE_MAX;
+  bool hadOpenDocumentType_ = false;
 };
 
 }  // namespace qvk

@@ -50,7 +50,30 @@ std::string_view ParseAttribute(std::string_view rest, CQvkXmlNode& node) {
   return quoted.substr(end + 1);
 }
 
+// What a DOCTYPE may hold, with any bracket or quote inside.
+constexpr XmlSection kDocumentTypeSections[] = {kComment, kInstruction, {"\"", "\""}, {"'", "'"}};
+
 }  // namespace
+
+size_t XmlSection::LengthIn(std::string_view text) const {
+  const size_t end = text.find(closer, opener.size());
+  return end == npos ? npos : end + closer.size();
+}
+
+size_t FindDocumentTypeEnd(std::string_view text) {
+  bool inBrackets = false;
+  for (std::string_view rest = text; !rest.empty();) {
+    if (rest[0] == '>' && !inBrackets) return text.size() - rest.size();
+    if (rest[0] == '[' || rest[0] == ']') inBrackets = rest[0] == '[';
+    size_t step = 1;
+    for (const XmlSection& section : kDocumentTypeSections) {
+      if (rest.starts_with(section.opener)) step = section.LengthIn(rest);
+    }
+    if (step == npos) break;
+    rest.remove_prefix(step);
+  }
+  return npos;
+}
 
 std::string_view NameOfBareTag(std::string_view text) {
   text.remove_prefix(1);

@@ -16,6 +16,25 @@ constexpr std::string_view SkipBlanks(std::string_view text) {
   return text;
 }
 
+// Markup that runs to its closer, whatever it holds.
+struct XmlSection {
+  std::string_view opener;
+  std::string_view closer;
+
+  // Of the section that the text begins with; npos when it lacks its closer.
+  size_t LengthIn(std::string_view text) const;
+  std::string_view ContentOf(std::string_view section) const {
+    return section.substr(opener.size(), section.size() - opener.size() - closer.size());
+  }
+};
+
+inline constexpr XmlSection kComment = {"<!--", "-->"};
+inline constexpr XmlSection kCData = {"<![CDATA[", "]]>"};
+inline constexpr XmlSection kInstruction = {"<?", "?>"};
+
+// The position of the '>' that ends a DOCTYPE, behind its inner declarations; or npos.
+size_t FindDocumentTypeEnd(std::string_view text);
+
 // Most tags are only '<', a name and '>', and need neither of the functions below. This gives the
 // name when the text begins with such a tag, and is empty when it begins with any other.
 std::string_view NameOfBareTag(std::string_view text);
