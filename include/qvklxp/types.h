@@ -61,7 +61,8 @@ typedef struct PropertyDesc {
  *
  * read and write may handle fewer bytes than asked, and are then called again; a count of 0 is a
  * failure. Any callback may be null. Without getLength the stream counts as empty. Without seek it
- * can be written once, provided that nothing was read. */
+ * can be written once, provided that nothing was read. A callback must not throw: that can end the
+ * process. */
 typedef struct StreamCallbacks {
   void* context;
   uint32_t(QVK_CALL* read)(void* context, uint32_t size, void* buffer, uint32_t* bytesRead);

@@ -9,7 +9,7 @@ using Module = struct LoadedModule*;
 using ModuleEntry = void (*)();
 
 // Loads NAME.dll or libNAME.so by its full path in this library's folder; the system's search
-// path is never consulted. Null when that fails.
+// path is never consulted. The name is ASCII. Null when that fails.
 Module LoadLibraryBesideModule(std::string_view name);
 
 ModuleEntry FindModuleEntry(Module module, const char* name);

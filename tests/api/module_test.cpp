@@ -1,5 +1,6 @@
 // The library as a host sees it that loads it at run time.
 #ifdef _WIN32
+#include <malloc.h>
 #include <windows.h>
 #else
 #include <dlfcn.h>
@@ -59,6 +60,38 @@ Function* As(Entry entry) {
   return reinterpret_cast<Function*>(entry);
 }
 
+// A folder with a copy of the library under another name. No ANSI code page holds the folder's.
+struct LibraryCopy {
+  LibraryCopy() {
+    std::filesystem::create_directory(path.parent_path());
+    std::filesystem::copy_file(LIBRARY_PATH, path);
+  }
+
+  void AddColourModule() const {
+    const std::filesystem::path colour = COLOUR_MODULE_PATH;
+    std::filesystem::copy_file(colour, path.parent_path() / colour.filename());
+  }
+
+  TempFolder folder;
+  std::filesystem::path path =
+      std::filesystem::absolute(folder.Path("")) / u"\u65E5\u672C\u0416\u05D0" / "renamed.dll";
+};
+
+// One whole job of a host, which needs the colour module.
+uint32_t MakeCustomData(const Module& module) {
+  const auto set = As<decltype(QvkLxpSetPropertyData)>(module.ByOrdinal(9));
+  QvkLxpRef ref = nullptr;
+  REQUIRE(As<decltype(QvkLxpInitialize)>(module.ByOrdinal(1))() == kErrNone);
+  REQUIRE(As<decltype(QvkLxpCreateEmptyRef)>(module.ByOrdinal(6))(kKindGX2, 0, &ref) == kErrNone);
+  for (const uint32_t table : {kItemFirstTable, kItemLastTable}) {
+    REQUIRE(set(ref, kPropRawItemBase + table, 0, 300, Zeros(300).data()) == kErrNone);
+  }
+  const uint32_t status = set(ref, kPropMakeCustomData, 0, 0, nullptr);
+  As<decltype(QvkLxpRelease)>(module.ByOrdinal(4))(ref);
+  As<decltype(QvkLxpTerminate)>(module.ByOrdinal(2))();
+  return status;
+}
+
 }  // namespace
 
 TEST_CASE("the functions are found and called by plain name and by ordinal") {
@@ -83,27 +116,29 @@ TEST_CASE("the functions are found and called by plain name and by ordinal") {
 
 TEST_CASE("the colour module is taken from the library's own folder and from nowhere else") {
   // This program's folder has the module, where any search would find it.
-  const TempFolder folder;
-  const std::filesystem::path copy = std::filesystem::absolute(folder.Path("renamed.dll"));
-  std::filesystem::copy_file(LIBRARY_PATH, copy);
-  const Module module(copy);
-  const auto makeCustomData = [&] {
-    const auto set = As<decltype(QvkLxpSetPropertyData)>(module.ByOrdinal(9));
-    QvkLxpRef ref = nullptr;
-    REQUIRE(As<decltype(QvkLxpInitialize)>(module.ByOrdinal(1))() == kErrNone);
-    REQUIRE(As<decltype(QvkLxpCreateEmptyRef)>(module.ByOrdinal(6))(kKindGX2, 0, &ref) == kErrNone);
-    for (const uint32_t table : {kItemFirstTable, kItemLastTable}) {
-      REQUIRE(set(ref, kPropRawItemBase + table, 0, 300, Zeros(300).data()) == kErrNone);
-    }
-    const uint32_t status = set(ref, kPropMakeCustomData, 0, 0, nullptr);
-    As<decltype(QvkLxpRelease)>(module.ByOrdinal(4))(ref);
-    As<decltype(QvkLxpTerminate)>(module.ByOrdinal(2))();
-    return status;
-  };
-  CHECK(makeCustomData() == kErrPropertyUnavailable);
-  const std::filesystem::path colour = COLOUR_MODULE_PATH;
-  std::filesystem::copy_file(colour, copy.parent_path() / colour.filename());
-  CHECK(makeCustomData() == kErrNone);
+  const LibraryCopy copy;
+  const Module module(copy.path);
+  CHECK(MakeCustomData(module) == kErrPropertyUnavailable);
+  copy.AddColourModule();
+  CHECK(MakeCustomData(module) == kErrNone);
 }
+
+#ifdef _WIN32
+TEST_CASE("a host that loads the DLLs for each job gets all of its memory back") {
+  const auto bytesInUse = [] {
+    size_t bytes = 0;
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) {
+      if (block._useflag == _USEDENTRY) bytes += block._size;
+    }
+    return bytes;
+  };
+  const LibraryCopy copy;
+  copy.AddColourModule();
+  const size_t before = bytesInUse();
+  REQUIRE(before != 0);
+  for (int job = 0; job < 3; ++job) REQUIRE(MakeCustomData(Module(copy.path)) == kErrNone);
+  CHECK(bytesInUse() == before);
+}
+#endif
 
 }  // namespace qvk::test
