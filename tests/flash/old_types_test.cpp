@@ -68,6 +68,7 @@ TEST_CASE("the layout of the 34-byte flash record") {
       {"external", shown.With({kExternal}), kFlashProp2019, 0, kNoOffer},
       {"class 2", kClass2.With({Bit(8, 0)}), kFlashPropLevelStep, 1, kNoOffer},
       {"class 3", kClass3.With({Bit(8, 0)}), kFlashProp2023, 0, kNoOffer},
+      {"class 3", kClass3.With({Bit(20, 0)}), kFlashProp2023, 1, kNoOffer},
       {"disabled", shown.With({kDisabled}), kFlashProp2014, 0, kNoOffer},
       {"disabled", shown.With({kDisabled, kExternal}), kFlashPropExternalUnit, 1, kNoOffer},
       {"disabled", shown.With({kDisabled}), kFlashPropEnable, 0, List({0, 1})},
@@ -79,6 +80,9 @@ TEST_CASE("the layout of the 34-byte flash record") {
        {{1, 0x01}, {25, 0xC0}}},
       {"after code 8", kClass3.With({{1, 0x30}, {25, 0xC0}}),
        {{kFlashProp2005, 8}, {kFlashProp2005, 6}}, {{1, 0xD0}, {25, 0x80}}},
+      {"three in one byte", shown.With({{31, 0x1E}, {33, 1}}),
+       {{kFlashProp2011, 1}, {kFlashProp2012, 2}, {kFlashProp2010, 5}, {kFlashProp2011, 1}},
+       {{4, 0x20}, {9, 0x1D}, {26, 0x80}, {31, 0x1F}, {33, 1}}},
       {"external unit", kClass3, {{kFlashPropExternalUnit, 1}}, {kExternal}},
   });
   CHECK(Settings(kClass3.With({{4, 0xFF}})).Changes()[4] == kExternal.bits);
@@ -113,6 +117,22 @@ TEST_CASE("property 2010 of the 34-byte flash record depends on class, unit and 
       {"3 after 5", class2, {{id, 5}, {id, 3}}, {{4, 0x20}, {9, 0x10}, {26, 0x80}, {31, 1}}},
       {"3 after 4", class3, {{id, 4}, {id, 3}}, {{4, 0x20}, {9, 0x10}, {26, 0x80}, {31, 1}}},
   });
+
+  const struct {
+    Unit unit;
+    Values codeOfField, fieldOfCode;
+  } tables[] = {{class2, {0, 2, 3, 4, 5, 6}, {0, 1, 1, 2, 3, 4, 5, 7}},
+                {class3, {0, 2, 3, 5}, {0, 1, 1, 2, 4, 3}}};
+  for (const auto& t : tables) {
+    for (uint32_t field = 0; field < t.codeOfField.size(); ++field) {
+      CHECK(Settings(t.unit.With({{9, int(field << 3)}})).Read(id) == t.codeOfField[field]);
+    }
+    const Settings settings(t.unit);
+    for (uint32_t code = 1; code < t.fieldOfCode.size(); ++code) {
+      CHECK(settings.Write(id, code) == kErrNone);
+      CHECK(settings.Changes()[9] == t.fieldOfCode[code] << 3);
+    }
+  }
 }
 
 TEST_CASE("the layouts of the oldest settings and wireless records") {
@@ -156,6 +176,7 @@ TEST_CASE("the layouts of the oldest settings and wireless records") {
       {"bit 7 set", wireless, kFlashProp2020, 0, kNoOffer},
       {"disabled", wireless.With({kDisabled}), kFlashProp2020, 1, kNoOffer},
       {"wireless", wireless.With({Bit(11, 0)}), kFlashPropLevelStep, 1, kNoOffer},
+      {"settings", kClass1.With({Bit(10, 0)}), kFlashProp2023, 1, kNoOffer},
   });
   CheckWrites({
       {"mode", kClass1.With({{11, 0x85}}), {{kFlashPropMode, 2}}, {{1, 2}, {11, 0x85}}},

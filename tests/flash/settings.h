@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 #include "support/document.h"
@@ -169,6 +170,13 @@ inline void CheckWrites(const std::vector<WriteCase>& cases) {
   }
 }
 
+// What a probe's property offers, and reads, once some bits of its record are cleared.
+struct Without {
+  Patch bits;
+  Offer offer;
+  std::optional<uint32_t> value = {};  // if it changes
+};
+
 // One property, in a record that holds nothing else: a misplaced byte or bit finds only zeros.
 struct Probe {
   uint32_t id;
@@ -178,6 +186,7 @@ struct Probe {
   Offer offer;
   uint32_t newValue;
   Patches written;  // beside the flag
+  std::vector<Without> without = {};
 };
 
 inline void CheckProbes(const std::string& label, const Unit& unit,
@@ -188,6 +197,11 @@ inline void CheckProbes(const std::string& label, const Unit& unit,
     const Unit shown = hidden.With({p.flag});
     CheckReads({{label, shown, p.id, p.value, p.offer}});
     CheckWrites({{label, shown, {{p.id, p.newValue}}, p.written + Patches{p.flag}}});
+    for (const Without& w : p.without) {
+      Unit lesser = shown;
+      lesser.record.at(w.bits.byte) &= static_cast<uint8_t>(~w.bits.bits);
+      CheckReads({{label + ", bits cleared", lesser, p.id, w.value.value_or(p.value), w.offer}});
+    }
     CAPTURE(label);
     CHECK(Settings(hidden).Offered(p.id) == kNoOffer);
   }

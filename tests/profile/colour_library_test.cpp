@@ -1,5 +1,8 @@
 #include "profile/colour_library.h"
 
+#include <algorithm>
+#include <map>
+
 #include "profile/profile_builders.h"
 
 namespace qvk::test {
@@ -24,13 +27,13 @@ std::string Shape(const GridDescriptor* grid) {
   return " " + std::to_string(grid->points) + "/" + std::to_string(grid->mode);
 }
 
-Calls calls;
+std::map<uint32_t, Calls> calls;  // by channel
 std::vector<int32_t> cameraRecordA;
 std::vector<int32_t> cameraRecordB;
 double lastRed = 0;
 
 void Note(uint32_t channel, const std::string& call) {
-  if (channel == 1 && (calls.empty() || calls.back() != call)) calls.push_back(call);
+  if (calls[channel].empty() || calls[channel].back() != call) calls[channel].push_back(call);
 }
 
 // Takes the module away while it lives.
@@ -66,8 +69,8 @@ struct RecordingModule : WithoutModule {
       cameraRecordB.assign(static_cast<const int32_t*>(b), static_cast<const int32_t*>(b) + 672);
       return 0;
     };
-    colourLibrary.calcOrvikFromFileLUT = [](auto, auto, auto channel, auto grid) {
-      Note(channel, "file" + Shape(grid));
+    colourLibrary.calcOrvikFromFileLUT = [](auto table, auto, auto channel, auto grid) {
+      Note(channel, "file " + std::to_string(table[1]) + Shape(grid));
       return 0;
     };
     colourLibrary.calcRGB = [](double r, double, double, auto first, auto middle, auto last,
@@ -81,20 +84,34 @@ struct RecordingModule : WithoutModule {
 };
 
 // Each argument starts with a number of its own: 77 for the camera's table, 4 and 5 for its lists.
+// What belongs to a channel has the channel's number in front of that.
 Document Tagged(int version, uint32_t model, uint32_t blobVersion, bool withGX3Items = false) {
   Document document = ReadyProfile(version, model, 129);
-  document.Set(Raw(0x1018), Sized({18}, 300));
-  document.Set(Raw(0x1019), Sized({19}, 300));
-  document.Set(Raw(0x1021), Sized({21}, 240));
-  document.Set(Raw(0x1023), Le32(23));
+  const auto tag = [&](uint32_t item, uint32_t number, size_t size) {
+    REQUIRE(document.Set(Raw(item), Sized(Le32(number), size)) == kErrNone);
+  };
+  tag(0x1018, 18, 300);
+  tag(0x1019, 19, 300);
+  tag(0x1021, 121, 240);
+  tag(0x1029, 221, 240);
+  tag(0x1023, 123, 4);
+  tag(0x102B, 223, 4);
+  tag(0x1070, 170 << 16, 4);  // behind its count of points
+  tag(0x1071, 270 << 16, 4);
   if (withGX3Items) {
-    document.Set(Raw(0x1065), Sized({65}, 300));
-    document.Set(Raw(0x1061), Le32(61));
+    tag(0x1065, 65, 300);
+    tag(0x1061, 161, 4);
+    tag(0x1062, 261, 4);
   }
   if (blobVersion != 0) {
-    Bytes blob = CameraBlob(blobVersion, 0, Sized({77}, 240));
-    Put(blob, 4 + 976, Join({Le16(4), Le16(9), Le16(0xFFFF), Le16(0xFFFE)}));
-    if (blobVersion == kLongBlob) Put(blob, 4 + 1496, Join({Le16(5), Le16(1), Bytes(42, 0xFF)}));
+    Bytes blob = CameraBlob(blobVersion, 0, Sized(Le32(177), 240));
+    Put(blob, 4 + 736, Scrambled(Le32(277), kScramblePosBlobTableB));
+    Put(blob, 4 + 976, Join({Le16(14), Le16(9), Le16(0xFFFF), Le16(0xFFFE)}));
+    Put(blob, 4 + 1236, Le16(24));
+    if (blobVersion == kLongBlob) {
+      Put(blob, 4 + 1496, Join({Le16(15), Le16(1), Bytes(42, 0xFF)}));
+      Put(blob, 4 + 1980, Le16(25));
+    }
     document.Set(kPropCameraImport, blob);
   }
   calls.clear();
@@ -171,40 +188,46 @@ TEST_CASE("a model change and a build call the entries of their model and versio
     int version;
     uint32_t model, blob;
     bool withGX3Items;
-    Calls expected;
+    Calls expected;  // '#' is the channel's number
   } cases[] = {
-      {2, kProfileClass5Model02, 0, false, {"ex 18 19 21 23 10/0"}},
-      {2, kProfileClass5Model03, 0, false, {"ex 18 19 21 23 10/0", "ex 18 19 21 23 10/1"}},
+      {2, kProfileClass5Model02, 0, false, {"ex 18 19 #21 #23 10/0"}},
+      {2, kProfileClass5Model03, 0, false, {"ex 18 19 #21 #23 10/0", "ex 18 19 #21 #23 10/1"}},
       {2,
        kClass7Model,
        kShortBlob,
        true,
-       {"ex 18 19 21 23 10/1", "ex - - 77 4 10/1", "rgb 18 - 19 21 - 23"}},
+       {"ex 18 19 #21 #23 10/1", "ex - - #77 #4 10/1", "rgb 18 - 19 #21 - #23"}},
       {2,
        kProfileClass9Model01,
        kLongBlob,
        false,
-       {"camera - - - 77 5 4 17/2", "ex 18 19 21 23 17/2", "camera - - - 77 5 4 10/1",
-        "rgb 18 - 19 21 - 23"}},
+       {"camera - - - #77 #5 #4 17/2", "ex 18 19 #21 #23 17/2", "camera - - - #77 #5 #4 10/1",
+        "rgb 18 - 19 #21 - #23"}},
       {3,
        kProfileClass9Model01,
        kLongBlob,
        true,
-       {"camera - - - 77 5 4 17/2", "gx3 18 65 19 21 61 23 17/2", "camera - - - 77 5 4 10/1",
-        "rgb 18 65 19 21 61 23"}},
-      {3, kProfileClass10Model01, 0, false, {"gx3 18 0 19 21 0 23 33/3"}},
-      {3, kProfileClass4Model01, kShortBlob, false, {"file 10/0", "ex - - 77 4 10/1"}},
+       {"camera - - - #77 #5 #4 17/2", "gx3 18 65 19 #21 #61 #23 17/2",
+        "camera - - - #77 #5 #4 10/1", "rgb 18 65 19 #21 #61 #23"}},
+      {3, kProfileClass10Model01, 0, false, {"gx3 18 0 19 #21 0 #23 33/3"}},
+      {3, kProfileClass4Model01, kShortBlob, false, {"file #70 10/0", "ex - - #77 #4 10/1"}},
       {3,
        kClass7Model,
        kLongBlob,
        false,
-       {"file 10/1", "camera - - - 77 5 4 10/1", "rgb 18 - 19 21 2 23",
-        "camera - - - 65535 - - 10/1", "rgb 18 - 19 21 2 23"}},
+       {"file #70 10/1", "camera - - - #77 #5 #4 10/1", "rgb 18 - 19 #21 2 #23",
+        "camera - - - 65535 - - 10/1", "rgb 18 - 19 #21 2 #23"}},
   };
   for (const auto& c : cases) {
     CAPTURE(c.model);
     Tagged(c.version, c.model, c.blob, c.withGX3Items);
-    CHECK(calls == c.expected);
+    for (const uint32_t channel : {1, 2}) {
+      Calls expected = c.expected;
+      for (std::string& call : expected) std::ranges::replace(call, '#', "012"[channel]);
+      // The last two calls of class 9 are for its extra grid, which channel 2 lacks.
+      if (channel == 2 && c.model == kProfileClass9Model01) expected.resize(2);
+      CHECK(calls[channel] == expected);
+    }
   }
 }
 
@@ -216,13 +239,13 @@ TEST_CASE("the makers widen the camera's lists, scale its colours and keep the c
     return Record(record.data() + at, record.data() + at + count);
   };
   Tagged(2, kProfileClass8Model01, kLongBlob);
-  CHECK(part(cameraRecordA, 0, 6) == Record{4, 9, 4, 0xFFFF, -2, 0});
-  CHECK(part(cameraRecordB, 0, 8) == Record{5, 1, 5, 0xFFFF, -1, -1, -1, 0xFFFF});
+  CHECK(part(cameraRecordA, 0, 6) == Record{14, 9, 4, 0xFFFF, -2, 0});
+  CHECK(part(cameraRecordB, 0, 8) == Record{15, 1, 5, 0xFFFF, -1, -1, -1, 0xFFFF});
   CHECK(part(cameraRecordB, 22, 3) == Record{-1, 0, 0});
 
   // A 10-point grid gets eight entries whatever the count says.
   Tagged(2, kProfileClass5Model21, kLongBlob);
-  CHECK(part(cameraRecordA, 0, 2) == Record{4, 8});
+  CHECK(part(cameraRecordA, 0, 2) == Record{14, 8});
   CHECK(part(cameraRecordB, 22, 3) == Record{-1, 5, 0xFFFF});
   CHECK(lastRed == 2);
   Tagged(2, kProfileClass5Model22, kLongBlob);

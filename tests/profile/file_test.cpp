@@ -87,10 +87,19 @@ TEST_CASE("setting a profile's version writes it, and a failed write is reported
 }
 
 TEST_CASE("each profile version writes its own items, in the order they came") {
-  const Bytes both = Join({Record(0x9030, 4, Be32(5)), kBaseCode, Record(0x1009, 1, {7}),
-                           Record(0x1008, 0xFFFF, Pattern(1001, 1)), Record(0x1054, 4, {})});
-  const Bytes newer = Join({Record(0x1034, 4, Be32(2)), Record(0x1063, 2, Text("x"))});
-  const Bytes neither = Join({Record(0x1001, 4, Be32(9)), Record(0x1022, 4, Be32(9))});
+  const auto records = [](std::initializer_list<uint32_t> ids) {
+    Bytes all;
+    for (const uint32_t id : ids) all = Join({all, Record(id, 4, Be32(id))});
+    return all;
+  };
+  const Bytes both =
+      Join({Record(0x9030, 4, Be32(5)), kBaseCode, Record(0x1009, 1, {7}),
+            Record(0x1008, 0xFFFF, Pattern(1001, 1)), Record(0x1054, 4, {}),
+            records({0x1002, 0x100A, 0x100C, 0x100D, 0x1011, 0x1012, 0x1018, 0x1019, 0x1021, 0x1023,
+                     0x1029, 0x102B, 0x1030, 0x1031, 0x1032, 0x1033, 0x1055, 0x1080})});
+  const Bytes newer =
+      records({0x1034, 0x1035, 0x1060, 0x1061, 0x1062, 0x1063, 0x1064, 0x1065, 0x1070, 0x1071});
+  const Bytes neither = records({0x1001, 0x1022});
   for (const uint32_t version : {0x2001, 0x3000}) {
     const auto document =
         Document::FromBuffer(kKindGX2, ProfileFile(version, Sealed(Join({newer, neither, both}))));

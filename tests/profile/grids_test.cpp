@@ -132,6 +132,20 @@ TEST_CASE("the camera's settings pass through the profile, by the path of the mo
   }
 }
 
+TEST_CASE("each channel takes the camera's settings only while its own flag is set") {
+  for (const size_t disabled : {0, 1}) {
+    const auto document = ReadyProfile(2, kProfileClass4Model01);
+    document.Set(Raw(0x1029), LinearTable({0, 1, 2}));
+    document.Set(kPropCameraModelId, Le32(kProfileClass4Model01));
+    Bytes blob = CameraBlob(kShortBlob, 1);
+    Put(blob, SegmentOffset(kShortBlob, 1) + 492 + 2 * disabled, Le16(0));
+    document.Set(kPropCameraImport, blob);
+    CHECK(BuildStatus(document) == kErrNone);
+    CHECK(WordOf(document, 0x1F00, disabled == 0 ? kBlueAt10 : kRedAt10) == kBlue10First);
+    CHECK(WordOf(document, 0x1F01, disabled == 1 ? kBlueAt10 : kRedAt10) == kBlue10First);
+  }
+}
+
 TEST_CASE("version 3 gives class 7 a second pair of grids from a neutral camera") {
   const auto document = ReadyProfile(3, kClass7Model);
   document.Set(kPropCameraImport, CameraBlob(kShortBlob, 1));
@@ -189,8 +203,8 @@ TEST_CASE("version 3 makes its grids from whole file tables only") {
   const auto document = Blank(3);
   document.Set(kPropItem1009, Le32(130));
   document.Set(Raw(0x1071), swap);
-  for (const Bytes& table :
-       {Bytes{}, Sized(swap, 49), Sized(Le16(1), 50), Sized(Le16(0xFFFF), 50)}) {
+  for (const Bytes& table : {Bytes{}, Sized(swap, 49), Sized(Le16(1), 50), Sized(Le16(0xFFFF), 50),
+                             Sized(Le16(2048), 50) /* its size is 0 in 32 bits */}) {
     document.Set(Raw(0x1070), table);
     CHECK(document.Set(kPropCameraModelId, Le32(kProfileClass6Model01)) == kErrNone);
     CHECK(BuildStatus(document) == kErrPropertyUnavailable);
