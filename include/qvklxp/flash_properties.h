@@ -1,15 +1,16 @@
 /* The properties of flash settings (kKindSTB), which come in two forms. docs/flash.md has more.
  *
  * An opened document is a list of stored values. They have no descriptions and are not checked. A
- * get of one that the file lacks gives kErrRecordMismatch.
+ * get of one that the file lacks gives kErrRecordMismatch; kFlashProp2010 and 2032 read 0.
  *
  * A document from QvkLxpCreateEmptyRef edits a camera's settings record: set kFlashPropRecord to
  * the record, get, describe and set properties, then get kFlashPropRecord for the changes.
  * - Gets and descriptions answer from the record as it was set, while sets go into the changes. So
  *   a get does NOT see a set until the host has set kFlashPropRecord again.
  * - A set to the value that a get returns writes nothing. It does NOT undo an earlier set.
- * - A set of a value that is not described gives kErrInvalidParameter, except that kFlashPropMode
- *   lets 3 through and kFlashProp2010 anything.
+ * - A set of a value that is not described, or does not fit its field, gives kErrInvalidParameter.
+ *   Undescribed but accepted: 3 for kFlashPropMode, anything for kFlashProp2010, and what the
+ *   record offers for kFlashProp2034, which the models 14, 16, 18 and 19 never describe.
  * - A description may list several values under kDescAccessFixed (kFlashProp2005): go by Count.
  * - A record of an unknown layout is kept although its set gives kErrInvalidParameter. Calls for
  *   its properties then succeed and write nothing, not even a size or a description. */
@@ -49,7 +50,7 @@ enum QvkFlashProperty QVK_U32 {
   kFlashPropExternalUnit = 0x201E,
   kFlashProp201F = 0x201F, /* text of 32 bytes, in files only */
   kFlashProp2020 = 0x2020,
-  kFlashPropLevelStep = 0x2022, /* 0: levels go in halves of a stop; 1: in thirds */
+  kFlashPropLevelStep = 0x2022, /* bit 0: levels go in thirds of a stop, not in halves */
   kFlashProp2023 = 0x2023,
   kFlashProp2024 = 0x2024, /* uint16_t */
   kFlashProp2026 = 0x2026,

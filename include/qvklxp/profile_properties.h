@@ -5,7 +5,8 @@
  * blocks. Set the model again after changing what the grids are made from.
  *
  * - Opening a file or stream whose length is 0 writes a fresh profile into it at once.
- * - QvkLxpCreateEmptyRef makes a version-2 profile for both kinds.
+ * - QvkLxpCreateEmptyRef makes a version-2 profile for both kinds. Its write-back gives
+ *   kErrFileNotFound.
  * - A profile with a wrong checksum opens, and then gives kErrChecksumMismatch for everything but
  *   sizes and reading its version. One damaged before its checksum gives it on write-back only.
  * - The status of a block is the bitwise OR of its items' statuses, so it can be 116.

@@ -174,7 +174,7 @@ Status BuildTransferBlock(const BlockSources& sources, uint32_t cameraModelId, M
   return status;
 }
 
-// The template lacks kCameraBlockMark, so that importing it changes nothing.
+// The template lacks kCameraBlockMark, so only class 10, which does not look for that, imports it.
 Status GetCameraDataTemplate(uint32_t cameraModelId, MutableBytes out) {
   const BlockLayout layout = CameraDataBlock(cameraModelId);
   if (HasNinePointGrids(layout.cameraClass)) {
