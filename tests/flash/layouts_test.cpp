@@ -133,10 +133,28 @@ Probe Listed(int bit, const Probe& probe) {
 Probe Offered(int bit, const Probe& probe) { return Needing({Bit(12, bit), kNoOffer}, probe); }
 Probe InUse(Patch form, const Probe& probe) { return Needing({form, kNoOffer, 0}, probe); }
 
-// With every bit set behind the bytes that all layouts share.
-Unit AllOnOffer(Unit unit) {
-  std::fill(unit.record.begin() + 5, unit.record.end(), uint8_t{0xFF});
+// Behind the bytes that all layouts share.
+Unit FilledWith(uint8_t byte, Unit unit) {
+  std::fill(unit.record.begin() + 5, unit.record.end(), byte);
   return unit;
+}
+
+// Set one after the other, the properties change just the bits that each changes alone.
+void CheckSetsAddUp(const Unit& unit, const Values& ids) {
+  const Settings together(unit);
+  const Bytes blank = together.Changes();
+  Bytes expected = blank;
+  for (const uint32_t id : ids) {
+    Values values = together.Offered(id).values;
+    std::erase(values, together.Read(id));
+    if (values.empty()) continue;
+    const Settings alone(unit);
+    CHECK(alone.Write(id, values.back()) == kErrNone);
+    CHECK(together.Write(id, values.back()) == kErrNone);
+    const Bytes changes = alone.Changes();
+    for (size_t i = 0; i < blank.size(); ++i) expected[i] ^= uint8_t(changes[i] ^ blank[i]);
+  }
+  CHECK(together.Changes() == expected);
 }
 
 }  // namespace
@@ -380,7 +398,7 @@ TEST_CASE("the flash properties that have no flag are served by the automatic la
     for (const auto& [id, bit] : {std::pair{kFlashPropLevelStep, c.step},
                                   {kFlashProp2023, c.step2023}}) {
       const bool served = bit.bits != 0;
-      const Unit on = served ? c.unit.With({bit}) : AllOnOffer(c.unit);
+      const Unit on = served ? c.unit.With({bit}) : FilledWith(0xFF, c.unit);
       CheckReads({{label, c.unit, id, 0, kNoOffer}, {label, on, id, served, kNoOffer}});
     }
   }
@@ -397,23 +415,11 @@ TEST_CASE("flash properties that share a byte leave each other's bits alone") {
         kExternalMulti,  kOpticalAuto,   kOpticalManual, kOpticalMulti, kRadioAuto,
         kRadioManual,    kRadioMulti,    kRadioGroup,    kArdiskAuto,   kArdiskManual,
         kBremixAuto,     kBremixManual}) {
-    const Unit unit = AllOnOffer(layout);
-    for (const Values& ids : {packed, Values(packed.rbegin(), packed.rend())}) {
-      CAPTURE(layout.record);
-      const Settings together(unit);
-      const Bytes blank = together.Changes();
-      Bytes expected = blank;
-      for (const uint32_t id : ids) {
-        Values values = together.Offered(id).values;
-        std::erase(values, together.Read(id));
-        if (values.empty()) continue;
-        const Settings alone(unit);
-        CHECK(alone.Write(id, values.back()) == kErrNone);
-        CHECK(together.Write(id, values.back()) == kErrNone);
-        const Bytes changes = alone.Changes();
-        for (size_t i = 0; i < blank.size(); ++i) expected[i] ^= uint8_t(changes[i] ^ blank[i]);
-      }
-      CHECK(together.Changes() == expected);
+    CAPTURE(layout.record);
+    // With bit 3 clear, kFlashProp2011 is 0 and can be set to 1.
+    for (const Unit& unit : {FilledWith(0xFF, layout), FilledWith(0xF7, layout)}) {
+      CheckSetsAddUp(unit, packed);
+      CheckSetsAddUp(unit, {packed.rbegin(), packed.rend()});
     }
   }
 }
