@@ -86,10 +86,12 @@ struct RecordingModule : WithoutModule {
 // Each argument starts with a number of its own: 77 for the camera's table, 4 and 5 for its lists.
 // What belongs to a channel has the channel's number in front of that.
 Document Tagged(int version, uint32_t model, uint32_t blobVersion, bool withGX3Items = false) {
-  Document document = ReadyProfile(version, model, 129);
+  Document document = Blank(version);
+  document.Set(kPropItem1009, Le32(129));
   const auto tag = [&](uint32_t item, uint32_t number, size_t size) {
     REQUIRE(document.Set(Raw(item), Sized(Le32(number), size)) == kErrNone);
   };
+  tag(0x100C, 0, 2);
   tag(0x1018, 18, 300);
   tag(0x1019, 19, 300);
   tag(0x1021, 121, 240);
