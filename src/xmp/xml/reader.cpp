@@ -22,9 +22,8 @@ bool IsSameDecoded(std::string_view text) {
                      [](signed char byte) { return byte > 0 && byte != '&'; });
 }
 
-// Where in the text the instruction starts that its final "?>" belongs to. One that ends with a
-// bare
-// '>' must not run on to the packet's trailer, and take the whole packet with it.
+// The offset of the instruction that the text's final "?>" closes: as a rule 0. But one that ends
+// with a bare '>' must not run on to the packet's trailer, and take the whole packet with it.
 size_t OwnerOfCloser(std::string_view text) {
   const size_t last = text.rfind('<');
   const bool isWrapper = text.substr(last + 1).starts_with(kPacketInstruction);
